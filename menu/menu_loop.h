@@ -1,0 +1,32 @@
+// What every menu loop shares: the button poll, the sounds, captions, the
+// vehicle check and the drawing phase of each pass.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Stores the state of each button whose address is given; a null address
+// runs no key test. Back is the back key held or else the menu key just
+// released (which uses up that release).
+void pollButtons(bool* select, bool* back, bool* up, bool* down, bool* left = nullptr, bool* right = nullptr);
+
+void playNavSound();     // "NAV_UP_DOWN"
+void playSelectSound();  // "SELECT"
+
+// The label padded with blanks to 18 characters, then "< value >".
+std::string valueCaption(const std::string& label, int value);
+
+// The vehicle check: whether the player's character sits in a vehicle.
+bool playerInVehicle();
+// The vehicle the player's character sits in.
+int playerVehicle();
+
+// The drawing phase of a pass: draws a frame with drawFrame, runs the
+// per-frame upkeep and yields, until the wait window has passed; at least
+// one frame.
+void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFrame);
+
+// Cursor steps with wrap-around over count rows.
+int cursorUp(int cursor, int count);
+int cursorDown(int cursor, int count);

@@ -1,0 +1,70 @@
+// A player's session with the stand-in: the simulated game, the virtual
+// clock and the script host with the plug-in loaded, driven by keys, frames
+// and the player's situation. The command line's script language and the
+// tests both drive the plug-in through this class.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sim/clock.h"
+#include "sim/game.h"
+#include "sim/script_host.h"
+
+namespace sim {
+
+struct SessionOptions {
+  std::string pluginPath;                 // the plug-in module to load
+  std::string gameDir = ".";              // working directory while the session runs
+  std::string vehicle = "default";        // preset to sit in at the start; "none": on foot
+  std::map<std::string, Vehicle> presets = builtInPresets();
+  int width = 1920, height = 1080;
+  int fps = 60;
+  std::uint32_t startTick = 100000;
+  int plateStyles = 13;
+  std::ostream* trace = nullptr;
+};
+
+class Session {
+ public:
+  explicit Session(SessionOptions options);
+  ~Session();
+
+  Game& game() { return game_; }
+  ScriptHost& host() { return *host_; }
+  const Clock& clock() const { return clock_; }
+  std::uint32_t tick() const { return clock_.now(); }
+
+  // Keys, by virtual-key code. A key down while already down is a repeat.
+  void down(std::uint32_t key);
+  void up(std::uint32_t key);
+  void tap(std::uint32_t key);                             // down, one frame, up
+  void hold(std::uint32_t key, std::uint32_t milliseconds); // with auto-repeat, then up
+  void waitMs(std::uint32_t milliseconds);                  // frames until that much time passed
+  void waitFrames(int frames);
+
+  // The player.
+  void leave();
+  void enter();                              // back into the vehicle left
+  void enter(const std::string& preset);     // a new vehicle of that preset
+  void setDead(bool dead);
+  void setArrested(bool arrested);
+
+  void reload();  // unload and load the plug-in again
+
+  // The dump line: frame, tick, last display list, sounds since the last
+  // dump, player and vehicle.
+  nlohmann::json dump();
+
+ private:
+  ...
+};
+
+} // namespace sim
