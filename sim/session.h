@@ -37,7 +37,11 @@ class Session {
   explicit Session(SessionOptions options);
   ~Session();
 
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
   Game& game() { return game_; }
+  const Game& game() const { return game_; }
   ScriptHost& host() { return *host_; }
   const Clock& clock() const { return clock_; }
   std::uint32_t tick() const { return clock_.now(); }
@@ -59,12 +63,31 @@ class Session {
 
   void reload();  // unload and load the plug-in again
 
+  // A protocol error stops the plug-in's script for good; every later frame
+  // runs without it. Callers check after each step.
+  bool ok() const { return error().empty(); }
+  const std::string& error() const { return host_->protocolError(); }
+
   // The dump line: frame, tick, last display list, sounds since the last
   // dump, player and vehicle.
   nlohmann::json dump();
 
  private:
-  ...
+  // Messages a held key sends after its key-down: the auto-repeats.
+  static constexpr std::uint32_t kRepeatDelayMs = 500;
+  static constexpr std::uint32_t kRepeatIntervalMs = 33;
+
+  void keyMessage(std::uint32_t key, bool isUp);
+  void frame();  // one frame, unless a protocol error stopped the script
+  Vehicle spawnPreset(const std::string& name) const;
+
+  SessionOptions options_;
+  std::string previousDir_;  // restored when the session ends
+  Game game_;
+  Clock clock_;
+  std::unique_ptr<ScriptHost> host_;
+  std::set<std::uint32_t> downKeys_;  // keys whose last message was a key-down
+  std::size_t soundsDumped_ = 0;      // game_.sounds already reported by dump()
 };
 
 } // namespace sim
