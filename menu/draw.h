@@ -15,4 +15,4 @@ std::string decimalText(int value);
 constexpr float kMenuLeft = 20.0f;
 float itemTop(int index);
 void drawTitleRow(const std::string& caption);
-void drawItemRow(const std::string& caption, int index, bool highlighted);
+void drawItemRow(const std::string& caption, int index, bool highlighted, bool enabled = true);

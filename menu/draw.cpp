@@ -1,0 +1,104 @@
+// One menu row: its caption, measured by the game, on a band that grows with
+// the number of lines the game wraps the caption into.
+#include "menu/draw.h"
+
+#include <cstdio>
+
+#include "host/native_call.h"
+#include "host/natives.h"
+
+namespace {
+
+struct RowStyle {
+  int rectRed, rectGreen, rectBlue, rectAlpha;
+  int font;
+  float scale;
+};
+
+constexpr RowStyle kPlainStyle{0, 0, 0, 200, 4, 0.4f};
+constexpr RowStyle kHighlightedStyle{50, 50, 50, 180, 4, 0.4f};
+constexpr RowStyle kTitleStyle{0, 0, 0, 255, 1, 0.6f};
+constexpr RowStyle kSmallTitleStyle{0, 0, 0, 255, 1, 0.4f};
+
+constexpr float kRowWidthPx = 250.0f;
+constexpr float kBandOffset = 0.00278f;  // the band starts a little below the given top
+constexpr float kTextRaise = 0.005f;     // the text sits a little higher than the pad alone
+
+// A title overrides highlighted; largeTitle only matters on a title.
+RowStyle rowStyle(bool highlighted, bool title, bool largeTitle)
+{
+  if (title)
+    return largeTitle ? kTitleStyle : kSmallTitleStyle;
+  return highlighted ? kHighlightedStyle : kPlainStyle;
+}
+
+// The text attributes the game forgets after each text, so both the draw
+// and the line-count query set them.
+void setRowTextStyle(const RowStyle& style, int textShade)
+{
+  callNative(native::setTextFont, style.font);
+  callNative(native::setTextScale, 0.0f, style.scale);
+  callNative(native::setTextColour, textShade, textShade, textShade, 255);
+  callNative(native::setTextCentre, 0);
+  callNative(native::setTextDropShadow, 0, 0, 0, 0, 0);
+  callNative(native::setTextOutline, 0, 0, 0, 0, 0);
+}
+
+} // namespace
+
+void drawMenuRow(std::string caption, float pad, float top, float left, float indent, bool highlighted, bool title,
+                 bool largeTitle, bool enabled)
+{
+  int widthPx = 0;
+  int heightPx = 0;
+  callNative(native::screenResolution, &widthPx, &heightPx);
+  const float width = static_cast<float>(widthPx);
+  const float height = static_cast<float>(heightPx);
+
+  const RowStyle style = rowStyle(highlighted, title, largeTitle);
+  const int textShade = enabled ? 255 : 50;
+
+  const float textX = (left + indent) / width;
+  const float bandTop = top / height + kBandOffset;
+  const float textY = bandTop + pad / height - kTextRaise;
+
+  setRowTextStyle(style, textShade);
+  callNative(native::beginText, "STRING");
+  callNative(native::addTextString, caption.c_str());
+  callNative(native::drawText, textX, textY);
+
+  setRowTextStyle(style, textShade);
+  callNative(native::beginLineCount, "STRING");
+  callNative(native::addTextString, caption.c_str());
+  const int lines = callNativeInt(native::endLineCount, textX, textY);
+  // Always measured in font 0, whatever the row's font.
+  const float lineHeight = callNativeFloat(native::textLineHeight, style.scale, 0);
+
+  const float rectWidth = kRowWidthPx / width;
+  const float rectHeight = static_cast<float>(lines) * lineHeight + 2.0f * pad / height + kTextRaise;
+  callNative(native::drawRect, left / width + rectWidth / 2.0f, bandTop + rectHeight / 2.0f, rectWidth, rectHeight,
+             style.rectRed, style.rectGreen, style.rectBlue, style.rectAlpha);
+}
+
+std::string decimalText(int value)
+{
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%d", value);
+  return buffer;
+}
+
+float itemTop(int index)
+{
+  // Computed in double, passed on in single precision.
+  return static_cast<float>(63.0 + 37.83 * index);
+}
+
+void drawTitleRow(const std::string& caption)
+{
+  drawMenuRow(caption, 9.0f, 18.0f, kMenuLeft, 5.0f, false, true, true, true);
+}
+
+void drawItemRow(const std::string& caption, int index, bool highlighted, bool enabled)
+{
+  drawMenuRow(caption, 9.1f, itemTop(index), kMenuLeft, 9.0f, highlighted, false, false, enabled);
+}

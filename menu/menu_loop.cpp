@@ -1,0 +1,78 @@
+// The mechanics every menu loop shares.
+#include "menu/menu_loop.h"
+
+#include "host/config.h"
+#include "host/keys.h"
+#include "host/native_call.h"
+#include "host/natives.h"
+#include "menu/draw.h"
+#include "menu/frame.h"
+
+namespace {
+
+constexpr std::size_t kValueLabelWidth = 18;
+
+void playFrontendSound(const char* name)
+{
+  callNative(native::playFrontendSound, -1, name, "HUD_FRONTEND_DEFAULT_SOUNDSET", 0);
+}
+
+} // namespace
+
+// The release test runs only when the back key is not held, because a
+// successful one uses up the menu key's release.
+void pollButtons(bool* select, bool* back, bool* up, bool* down, bool* left, bool* right)
+{
+  if (select)
+    *select = keyHeld(keyBindings.select);
+  if (back)
+    *back = keyHeld(keyBindings.back) || menuKeyReleased();
+  if (up)
+    *up = keyHeld(keyBindings.up);
+  if (down)
+    *down = keyHeld(keyBindings.down);
+  if (left)
+    *left = keyHeld(keyBindings.left);
+  if (right)
+    *right = keyHeld(keyBindings.right);
+}
+
+void playNavSound() { playFrontendSound("NAV_UP_DOWN"); }
+
+void playSelectSound() { playFrontendSound("SELECT"); }
+
+std::string valueCaption(const std::string& label, int value)
+{
+  std::string caption = label;
+  if (caption.size() < kValueLabelWidth)
+    caption.append(kValueLabelWidth - caption.size(), ' ');
+  return caption + "< " + decimalText(value) + " >";
+}
+
+bool playerInVehicle()
+{
+  const int character = callNativeInt(native::playerCharacter);
+  return callNativeInt(native::isInAnyVehicle, character, 0) != 0;
+}
+
+int playerVehicle()
+{
+  const int character = callNativeInt(native::playerCharacter);
+  return callNativeInt(native::vehicleOf, character);
+}
+
+// The end is compared unsigned: a window that ends past the tick count's
+// wrap looks already over, and the phase draws its one frame.
+void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFrame)
+{
+  const std::uint32_t end = GetTickCount() + waitWindow;
+  do {
+    drawFrame();
+    frameTick();
+    scriptWait(0);
+  } while (GetTickCount() < end);
+}
+
+int cursorUp(int cursor, int count) { return cursor == 0 ? count - 1 : cursor - 1; }
+
+int cursorDown(int cursor, int count) { return cursor == count - 1 ? 0 : cursor + 1; }
