@@ -112,6 +112,7 @@ class Game {
   int screenWidth = 1920;
   int screenHeight = 1080;
   int plateStyleCount = 13;  // the game's own count of plate styles
+  int plateStyleRefreshes = 0;  // calls of the plate style menu's refresh native
 
   // Text measuring, resolution independent: one character is 0.0125 screen
   // widths per unit of scale, and one line 0.0329398 screen heights per unit

@@ -20,6 +20,9 @@
 
 namespace sim {
 
+struct NativeDef;
+class NativeCall;
+
 struct LoadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -57,8 +60,9 @@ class ScriptHost {
   // The host functions the plug-in imports land here.
   void registerScript(void* module, void (*function)());
   void unregisterScript(void (*function)());
-  void registerKeyboardHandler(void (*handler)(std::uint32_t, std::uint16_t, std::uint8_t, int, int, int, int));
-  void unregisterKeyboardHandler(void (*handler)(std::uint32_t, std::uint16_t, std::uint8_t, int, int, int, int));
+  using KeyHandler = void (*)(std::uint32_t, std::uint16_t, std::uint8_t, int, int, int, int);
+  void registerKeyboardHandler(KeyHandler handler);
+  void unregisterKeyboardHandler(KeyHandler handler);
   void wait(std::uint32_t milliseconds);
   void nativeInit(std::uint64_t hash);
   void nativePush(std::uint64_t value);
@@ -70,13 +74,17 @@ class ScriptHost {
  private:
   struct Script;
   void fail(const std::string& message);
+  // A fault of the calling script: kept, and the script stopped at once.
+  void protocolFault(const std::string& message);
   void stopScript();
+  void writeTrace(const NativeDef& def, const std::string& name, const NativeCall& call);
 
   Game& game_;
   Clock& clock_;
   void* module_ = nullptr;
   std::unique_ptr<Script> script_;
-  void (*keyboardHandler_)(std::uint32_t, std::uint16_t, std::uint8_t, int, int, int, int) = nullptr;
+  std::string modulePath_;
+  KeyHandler keyboardHandler_ = nullptr;
   std::uint64_t frame_ = 0;
   std::string error_;
   std::ostream* trace_ = nullptr;
