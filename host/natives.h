@@ -17,6 +17,7 @@ constexpr std::uint64_t isToggleModOn = 0x84B233A8C8FC8AE7;    // (vehicle, type
 constexpr std::uint64_t setWindowTint = 0x57C51E6BAD752696;    // (vehicle, tint)
 constexpr std::uint64_t setWheelCategory = 0x487EB21CC7295BA1; // (vehicle, category)
 constexpr std::uint64_t wheelCategory = 0xB3ED1BFB4BE636DC;    // (vehicle) -> category
+constexpr std::uint64_t liveryCount = 0x87B63E25A529D526;      // (vehicle) -> count
 
 // Text drawing.
 constexpr std::uint64_t screenResolution = 0x888D57E407E63624; // (&width, &height)

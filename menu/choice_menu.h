@@ -1,0 +1,37 @@
+// What the choice menus share: their row records, the " [SELECTED]" mark,
+// the start row and the reading of one button press.
+//
+// A choice menu previews the highlighted option on the vehicle as the cursor
+// moves, makes it the committed one on select, and puts the committed one
+// back on back and when the player leaves the vehicle, so that browsing
+// never loses what was chosen.
+#pragma once
+
+#include <string>
+
+// One numbered option: a mod variant (-1 stock), a livery, a plate style.
+struct NumberedChoice {
+  int value = 0;
+  bool selected = false;  // equals the committed value; refreshed every pass
+  bool listed = false;    // the vehicle offers it; only listed rows are drawn
+};
+
+// One row of an on/off list; the row number is the state it applies.
+struct NamedChoice {
+  const char* label;
+  bool selected;  // equals the committed state; refreshed every pass
+};
+
+// The caption of an option, marked when it is the committed one.
+std::string choiceCaption(const std::string& label, bool selected);
+
+// The row the cursor starts on: the row of the fitted option when there is
+// one, else the drawn row nearest to it, so the cursor is always on a row.
+int startRow(int fittedRow, int rowCount);
+
+enum class ChoiceInput { none, select, back, move };
+
+// Reads select, back (or a release of the menu key) and up and down, first
+// that holds wins; plays that press's sound and, for up and down, steps the
+// cursor with wrap-around over rowCount rows. The caller applies the option.
+ChoiceInput readChoiceInput(int& cursor, int rowCount);

@@ -1,0 +1,214 @@
+// The main menu: 25 categories in a sliding eight-row window over the
+// player's vehicle, the entry to every other menu.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "host/keys.h"
+#include "host/native_call.h"
+#include "host/natives.h"
+#include "host/script.h"
+#include "menu/draw.h"
+#include "menu/menu_loop.h"
+#include "menu/status.h"
+#include "tuning/tuning.h"
+
+namespace {
+constexpr std::uint64_t prepareModKit = 0x1F2AA07F00B3217A;  // (vehicle, 0)
+constexpr std::uint64_t repairVehicle = 0x115722B1B9C14C1C;  // (vehicle)
+} // namespace
+
+// One row of the main menu.
+struct MenuItem {
+  const char* name;  // the caption, and the title of the mod-slot menu it opens
+  bool available;    // drawn bright and selectable; recomputed every pass
+  bool isModSlot;
+  int modType;       // the game's modification type, -1 for other rows
+};
+
+constexpr int kMainMenuRows = 25;
+
+// The display order is also what select does: see runRowAction.
+MenuItem mainMenuItems[kMainMenuRows] = {
+    {"Armor", true, true, 16},
+    {"Brakes", true, true, 12},
+    {"Front Bumper", true, true, 1},
+    {"Rear Bumper", true, true, 2},
+    {"Chassis", true, true, 5},
+    {"Engine", true, true, 11},
+    {"Exhaust", true, true, 4},
+    {"Fender L", true, true, 8},
+    {"Fender R", true, true, 9},
+    {"Grille", true, true, 6},
+    {"Hood", true, true, 7},
+    {"Lights", true, false, -1},
+    {"Livery", true, false, -1},
+    {"Paint", true, false, -1},
+    {"Plate", true, false, -1},
+    {"Roof", true, true, 10},
+    {"Skirt", true, true, 3},
+    {"Spoiler", true, true, 0},
+    {"Suspension", true, true, 15},
+    {"Transmission", true, true, 13},
+    {"Turbo", true, false, -1},
+    {"Wheels", true, false, -1},
+    {"Windows", true, false, -1},
+    {"Repair Vehicle", true, false, -1},
+    {"Max Out & Random Look", true, false, -1},
+};
+
+enum MainMenuRow {
+  kLightsRow = 11,
+  kLiveryRow = 12,
+  kPaintRow = 13,
+  kPlateRow = 14,
+  kTurboRow = 20,
+  kWheelsRow = 21,
+  kWindowsRow = 22,
+  kRepairRow = 23,
+  kMaxOutRow = 24,
+};
+
+// Set at static initialisation; part of the title.
+std::string versionText = "0.8";
+
+std::string mainMenuTitle() { return "Torvane v" + versionText; }
+
+namespace {
+
+constexpr float kOpenLeft = 20.0f;
+constexpr float kClosedLeft = -400.0f;
+constexpr int kWindowRows = 8;
+
+// One step of the slide, in single precision: opening settles just short of
+// 20 and stays there, since the recomputed value no longer changes.
+float slideStep(float x, bool open)
+{
+  if (open) return x != kOpenLeft ? x * 0.8f + 4.0f : x;
+  return x != kClosedLeft ? x * 0.8f - 80.0f : x;
+}
+
+// Categories the vehicle does not offer are dimmed: a slot without variants,
+// or a single livery, which leaves nothing to choose.
+void refreshAvailability(int vehicle)
+{
+  for (MenuItem& item : mainMenuItems) {
+    if (item.isModSlot) item.available = callNativeInt(native::modCount, vehicle, item.modType) > 0;
+  }
+  mainMenuItems[kLiveryRow].available = callNativeInt(native::liveryCount, vehicle) > 1;
+}
+
+void drawMainMenuFrame(const std::string& title, float left)
+{
+  drawMenuRow(title, 9.0f, 18.0f, left, 5.0f, false, true, true, true);
+  // The total is the table's size, not the number of bright rows: dimmed rows
+  // can still be reached with the cursor.
+  drawMenuRow(decimalText(mainMenuPos + 1) + "/" + decimalText(kMainMenuRows), 9.0f, 364.64f, left, 5.0f, false,
+              true, true, true);
+
+  // Eight rows around the cursor, which sits fifth unless an end is reached.
+  int start = mainMenuPos - 4;
+  int end = mainMenuPos + 3;
+  if (start < 0) {
+    end -= start;
+    start = 0;
+  }
+  if (end >= kMainMenuRows) {
+    start -= end - (kMainMenuRows - 1);
+    end = kMainMenuRows - 1;
+  }
+  for (int row = start, k = 0; row <= end && k < kWindowRows; ++row, ++k) {
+    const MenuItem& item = mainMenuItems[row];
+    const float top = static_cast<float>(62.0 + 37.83 * k);
+    drawMenuRow(item.name, 9.1f, top, left, 9.0f, row == mainMenuPos, false, false, item.available);
+  }
+}
+
+void runRowAction(int row, int vehicle)
+{
+  const MenuItem& item = mainMenuItems[row];
+  if (item.isModSlot) {
+    modSlotMenu(item.modType, item.name);
+    return;
+  }
+  switch (row) {
+    case kLightsRow:
+      break;
+    case kLiveryRow:
+      liveryMenu();
+      break;
+    case kPaintRow:
+      break;
+    case kPlateRow:
+      break;
+    case kTurboRow:
+      turboMenu();
+      break;
+    case kWheelsRow:
+      break;
+    case kWindowsRow:
+      windowTintMenu();
+      break;
+    case kRepairRow:
+      callNative(repairVehicle, vehicle);
+      break;
+    case kMaxOutRow:
+      maxOutAndRandomize(vehicle);
+      break;
+  }
+}
+
+} // namespace
+
+void mainMenu()
+{
+  const std::string title = mainMenuTitle();
+  float left = kClosedLeft;
+  bool open = true;
+  std::uint32_t waitWindow = 150;
+
+  for (;;) {
+    left = slideStep(left, open);
+
+    // Also while sliding out: a player who left the vehicle sees the menu go
+    // at once, with the reason.
+    if (!playerInVehicle()) {
+      showStatus(kNotInVehicle);
+      return;
+    }
+    const int vehicle = playerVehicle();
+    callNative(prepareModKit, vehicle, 0);
+    refreshAvailability(vehicle);
+
+    drawForWindow(waitWindow, [&] { drawMainMenuFrame(title, left); });
+    waitWindow = 0;
+
+    bool select = false, back = false, up = false, down = false;
+    pollButtons(&select, &back, &up, &down);
+
+    if (!open) {
+      // Keys pressed while sliding out are read and dropped.
+      if (std::floor(left) > -300.0f) continue;
+      return;
+    }
+    if (select) {
+      if (mainMenuItems[mainMenuPos].available) {
+        playSelectSound();
+        runRowAction(mainMenuPos, vehicle);
+      }
+      // Give a key still held from the sub-menu time to be let go.
+      waitWindow = 200;
+    } else if (back || menuKeyReleased()) {
+      playSelectSound();
+      open = false;
+    } else if (up) {
+      playNavSound();
+      mainMenuPos = cursorUp(mainMenuPos, kMainMenuRows);
+      waitWindow = 150;
+    } else if (down) {
+      playNavSound();
+      mainMenuPos = cursorDown(mainMenuPos, kMainMenuRows);
+      waitWindow = 150;
+    }
+  }
+}

@@ -1,0 +1,58 @@
+// "Max Out & Random Look": the performance parts at their best, the turbo
+// fitted, and a random look drawn from the script's generator.
+#include <array>
+
+#include "host/native_call.h"
+#include "host/natives.h"
+#include "host/random.h"
+#include "tuning/tuning.h"
+
+namespace {
+
+constexpr int kTurbo = 18;
+constexpr int kXenon = 22;
+constexpr int kWheelDesign = 23;
+
+constexpr std::array<int, 4> performanceTypes = {16, 12, 11, 13};  // armor, brakes, engine, transmission
+constexpr std::array<int, 8> bodyTypes = {1, 2, 5, 4, 8, 9, 6, 7};  // bumpers, chassis, exhaust, fenders, grille, hood
+constexpr std::array<int, 4> topTypes = {10, 3, 0, 15};             // roof, skirt, spoiler, suspension
+
+int variantCount(int vehicle, int type) { return callNativeInt(native::modCount, vehicle, type); }
+
+void fitMod(int vehicle, int type, int variant) { callNative(native::setMod, vehicle, type, variant, 1); }
+
+// A variant from -1 (stock) to count - 1. A count below zero leaves only the
+// stock part; the draw is still taken so the sequence stays the same.
+int randomVariant(int vehicle, int type)
+{
+  int count = variantCount(vehicle, type);
+  if (count < 0) count = 0;
+  return nextRandom() % (count + 1) - 1;
+}
+
+} // namespace
+
+void maxOutAndRandomize(int vehicle)
+{
+  for (int type : performanceTypes) fitMod(vehicle, type, variantCount(vehicle, type) - 1);
+  callNative(native::toggleMod, vehicle, kTurbo, 1);
+
+  // Every draw is made before anything is applied; the order of the draws is
+  // what makes a seed give the same look each time.
+  std::array<int, bodyTypes.size()> body{};
+  for (std::size_t i = 0; i < bodyTypes.size(); ++i) body[i] = randomVariant(vehicle, bodyTypes[i]);
+  const int xenon = nextRandom() % 2;
+  std::array<int, topTypes.size()> top{};
+  for (std::size_t i = 0; i < topTypes.size(); ++i) top[i] = randomVariant(vehicle, topTypes[i]);
+  const int tint = nextRandom() % 4;
+  const int wheelCategory = nextRandom() % 6;
+  // Used as drawn, whatever the vehicle's own count of wheel designs.
+  const int wheelDesign = nextRandom() % 48;
+
+  for (std::size_t i = 0; i < bodyTypes.size(); ++i) fitMod(vehicle, bodyTypes[i], body[i]);
+  callNative(native::toggleMod, vehicle, kXenon, xenon);
+  for (std::size_t i = 0; i < topTypes.size(); ++i) fitMod(vehicle, topTypes[i], top[i]);
+  callNative(native::setWindowTint, vehicle, tint);
+  callNative(native::setWheelCategory, vehicle, wheelCategory);
+  fitMod(vehicle, kWheelDesign, wheelDesign);
+}
