@@ -3,6 +3,7 @@
 // menus form the call stack.
 #pragma once
 
+#include <array>
 #include <string>
 
 void mainMenu();
@@ -16,11 +17,14 @@ void wheelTypeMenu();
 void wheelAccessoriesMenu();
 void smokeColorMenu();
 void paintMenu();
-void customColorMenu(bool primary);
+void customColorMenu(int layer);  // 0 the primary paint layer, 1 the secondary
 void extraColorMenu();
 void plateMenu();
 void plateStyleMenu();
-void plateTextMenu();
+void plateTextEditor();
+// One frame of the plate editor's row: the eight slot texts (a copy, changed
+// for display) with the cursor cell drawn larger.
+void drawPlateRow(std::array<std::string, 8> texts, int cursor);
 void lightsMenu();
 void headlightsMenu();
 void underglowMenu();

@@ -1,0 +1,56 @@
+#include "menu/value_menu.h"
+
+#include "menu/draw.h"
+#include "menu/menu_loop.h"
+#include "menu/status.h"
+
+int steppedValue(int value, bool up)
+{
+  std::uint32_t bits = static_cast<std::uint32_t>(value);
+  bits = up ? bits + 1u : bits - 1u;
+  return static_cast<int>(bits);
+}
+
+void valueAdjusterMenu(const std::string& title, ValueRow* rows, int rowCount, std::uint32_t repeatDelay,
+                       const ValueReader& read, const ValueWriter& write)
+{
+  int cursor = 0;
+  std::uint32_t waitWindow = 150;
+  for (;;) {
+    if (!playerInVehicle()) {
+      showStatus(kNotInVehicle);
+      return;
+    }
+    const int vehicle = playerVehicle();
+    // Every pass starts from what the vehicle reports, so a write the game
+    // refused or changed shows as the game keeps it.
+    read(vehicle);
+
+    drawForWindow(waitWindow, [&] {
+      drawTitleRow(title);
+      for (int i = 0; i < rowCount; ++i) drawItemRow(valueCaption(rows[i].label, rows[i].value), i, i == cursor);
+    });
+    waitWindow = 0;
+
+    bool select = false, back = false, up = false, down = false, left = false, right = false;
+    pollButtons(&select, &back, &up, &down, &left, &right);
+
+    if (left || right) {
+      playNavSound();
+      rows[cursor].value = steppedValue(rows[cursor].value, right);
+      write(vehicle, cursor);
+      waitWindow = repeatDelay;
+    } else if (back) {
+      playSelectSound();
+      return;
+    } else if (up) {
+      playNavSound();
+      cursor = cursorUp(cursor, rowCount);
+      waitWindow = 150;
+    } else if (down) {
+      playNavSound();
+      cursor = cursorDown(cursor, rowCount);
+      waitWindow = 150;
+    }
+  }
+}

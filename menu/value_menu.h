@@ -1,0 +1,31 @@
+// The value-adjuster menus: rows of numbers read from the vehicle on every
+// pass and stepped by one with left and right. The rules live here once; each
+// menu gives only its title, its rows, how they are read and written, and
+// its repeat delay.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct ValueRow {
+  const char* label;  // the caption without its value
+  int value;          // overwritten from the vehicle on every pass
+};
+
+// Fills every row's value from the vehicle.
+using ValueReader = std::function<void(int vehicle)>;
+// Writes to the vehicle after the value of the given row was stepped.
+using ValueWriter = std::function<void(int vehicle, int row)>;
+
+// Runs one value-adjuster menu until back or until the player is out of a
+// vehicle. Left and right come before back, right wins over left, a held
+// key steps once per pass with repeatDelay ms between passes, and no value is
+// bounded: the next pass shows what the vehicle reports. Select does nothing,
+// and nothing is restored on leaving.
+void valueAdjusterMenu(const std::string& title, ValueRow* rows, int rowCount, std::uint32_t repeatDelay,
+                       const ValueReader& read, const ValueWriter& write);
+
+// The value one step up or down, two's complement at the ends of the range
+// rather than overflow: the menu passes on whatever it computed.
+int steppedValue(int value, bool up);

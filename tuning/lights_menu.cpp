@@ -1,0 +1,46 @@
+// The Lights menu: a list of the headlights and the underglow menus.
+#include "menu/draw.h"
+#include "menu/menu_loop.h"
+#include "menu/status.h"
+#include "tuning/tuning.h"
+
+void lightsMenu()
+{
+  static const char* const rows[] = {"Headlights", "Underglow"};
+  constexpr int rowCount = 2;
+  int cursor = 0;
+  std::uint32_t waitWindow = 150;
+  for (;;) {
+    if (!playerInVehicle()) {
+      showStatus(kNotInVehicle);
+      return;
+    }
+    drawForWindow(waitWindow, [&] {
+      drawTitleRow("Lights");
+      for (int i = 0; i < rowCount; ++i) drawItemRow(rows[i], i, i == cursor);
+    });
+    waitWindow = 0;
+
+    bool select = false, back = false, up = false, down = false;
+    pollButtons(&select, &back, &up, &down);
+    if (select) {
+      playSelectSound();
+      if (cursor == 0)
+        headlightsMenu();
+      else
+        underglowMenu();
+      waitWindow = 150;
+    } else if (back) {
+      playNavSound();
+      return;
+    } else if (up) {
+      playNavSound();
+      cursor = cursorUp(cursor, rowCount);
+      waitWindow = 150;
+    } else if (down) {
+      playNavSound();
+      cursor = cursorDown(cursor, rowCount);
+      waitWindow = 150;
+    }
+  }
+}

@@ -1,0 +1,88 @@
+// The Plate Style menu: one row per plate style the game offers, previewed
+// as the cursor moves, kept on select and put back on back.
+#include <algorithm>
+
+#include "host/native_call.h"
+#include "host/natives.h"
+#include "menu/choice_menu.h"
+#include "menu/draw.h"
+#include "menu/menu_loop.h"
+#include "menu/status.h"
+#include "tuning/tuning.h"
+
+namespace {
+constexpr std::uint64_t plateStyle = 0x9CCC9525BF2408E0;       // (vehicle) -> style index
+constexpr std::uint64_t plateStyleCount = 0x4C4D6B2644F458CB;  // () -> count
+constexpr std::uint64_t setPlateStyle = 0x9088EB5A43FFB0A1;    // (vehicle, style index)
+// Called with 1 before the first pass and after every pass; its result is
+// not used.
+constexpr std::uint64_t plateStylePassNative = 0x5F4B6931816E599B;
+constexpr int kStyleRows = 10;
+} // namespace
+
+// Rebuilt on every entry: value i, listed when the game offers style i.
+static NumberedChoice plateStyleChoices[kStyleRows];
+
+void plateStyleMenu()
+{
+  if (!playerInVehicle()) {
+    showStatus(kNotInVehicle);
+    return;
+  }
+  int vehicle = playerVehicle();
+  int committed = callNativeInt(plateStyle, vehicle);
+  const int styleCount = callNativeInt(plateStyleCount);
+  // Only the first ten styles have rows; the cursor and the wrap-around stay
+  // among the rows that are drawn.
+  const int rowCount = std::clamp(styleCount, 0, kStyleRows);
+  if (rowCount == 0) return;  // nothing to choose from
+  for (int i = 0; i < kStyleRows; ++i) plateStyleChoices[i] = {i, false, i < rowCount};
+  // A fitted style without a row (negative, or beyond the rows) starts the
+  // cursor on the nearest row; no row is marked until the player selects.
+  int cursor = startRow(committed, rowCount);
+  // The style the vehicle shows: the one read on entry, then each preview.
+  int fitted = committed;
+
+  callNative(plateStylePassNative, 1);
+  std::uint32_t waitWindow = 150;
+  while (playerInVehicle()) {
+    vehicle = playerVehicle();
+    for (int i = 0; i < rowCount; ++i) plateStyleChoices[i].selected = plateStyleChoices[i].value == committed;
+
+    drawForWindow(waitWindow, [&] {
+      drawTitleRow("Plate Style");
+      for (int i = 0; i < kStyleRows; ++i) {
+        const NumberedChoice& choice = plateStyleChoices[i];
+        if (!choice.listed) continue;
+        drawItemRow(choiceCaption("Plate " + decimalText(choice.value + 1), choice.selected), i, i == cursor);
+      }
+    });
+    waitWindow = 0;
+
+    switch (readChoiceInput(cursor, rowCount)) {
+      case ChoiceInput::select:
+        committed = plateStyleChoices[cursor].value;
+        // Only when the fitted style had no row and the cursor never moved
+        // is the selected style not on the vehicle yet.
+        if (fitted != committed) {
+          callNative(setPlateStyle, vehicle, committed);
+          fitted = committed;
+        }
+        waitWindow = 150;
+        break;
+      case ChoiceInput::back:
+        callNative(setPlateStyle, vehicle, committed);
+        return;
+      case ChoiceInput::move:
+        fitted = plateStyleChoices[cursor].value;
+        callNative(setPlateStyle, vehicle, fitted);
+        waitWindow = 150;
+        break;
+      case ChoiceInput::none:
+        break;
+    }
+    callNative(plateStylePassNative, 1);
+  }
+  callNative(setPlateStyle, vehicle, committed);
+  showStatus(kNotInVehicle);
+}

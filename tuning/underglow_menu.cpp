@@ -1,0 +1,74 @@
+// The Underglow menu: the underglow light of each side on and off, and the
+// underglow colour.
+#include "host/native_call.h"
+#include "menu/draw.h"
+#include "menu/menu_loop.h"
+#include "menu/status.h"
+#include "tuning/tuning.h"
+
+namespace {
+constexpr std::uint64_t underglowOn = 0x8C4B92553E4766A5;     // (vehicle, side) -> non-zero when on
+constexpr std::uint64_t setUnderglowOn = 0x2AA720E4287BF269;  // (vehicle, side, on)
+constexpr int kRowCount = 5;
+constexpr int kColorRow = 4;
+
+struct UnderglowRow {
+  const char* label;
+  int on;    // as the vehicle reports it; non-zero is on
+  int side;  // the game's side number; -1 on the row without a side
+};
+} // namespace
+
+// Created on the first entry; the states of rows 0 to 3 are read from the
+// vehicle on every pass.
+static UnderglowRow underglowRows[kRowCount];
+
+void underglowMenu()
+{
+  if (!underglowRows[0].label) {
+    underglowRows[0] = {"Front", 0, 2};
+    underglowRows[1] = {"Back", 0, 3};
+    underglowRows[2] = {"Left", 0, 0};
+    underglowRows[3] = {"Right", 0, 1};
+    underglowRows[4] = {"Color", 0, -1};
+  }
+  int cursor = 0;
+  std::uint32_t waitWindow = 150;
+  while (playerInVehicle()) {
+    const int vehicle = playerVehicle();
+    for (int i = 0; i < kColorRow; ++i) underglowRows[i].on = callNativeInt(underglowOn, vehicle, underglowRows[i].side);
+
+    drawForWindow(waitWindow, [&] {
+      drawTitleRow("Underglow");
+      for (int i = 0; i < kRowCount; ++i) {
+        const UnderglowRow& row = underglowRows[i];
+        const char* suffix = i == kColorRow ? "" : row.on != 0 ? " [ON]" : " [OFF]";
+        drawItemRow(std::string(row.label) + suffix, i, i == cursor);
+      }
+    });
+    waitWindow = 0;
+
+    bool select = false, back = false, up = false, down = false;
+    pollButtons(&select, &back, &up, &down);
+    if (select) {
+      playSelectSound();
+      if (cursor == kColorRow)
+        underglowColorMenu();
+      else
+        callNative(setUnderglowOn, vehicle, underglowRows[cursor].side, underglowRows[cursor].on == 0 ? 1 : 0);
+      waitWindow = 150;
+    } else if (back) {
+      playSelectSound();
+      return;
+    } else if (up) {
+      playNavSound();
+      cursor = cursorUp(cursor, kRowCount);
+      waitWindow = 150;
+    } else if (down) {
+      playNavSound();
+      cursor = cursorDown(cursor, kRowCount);
+      waitWindow = 150;
+    }
+  }
+  showStatus(kNotInVehicle);
+}

@@ -1,0 +1,67 @@
+// The Wheel Accessories menu: bulletproof tyres on and off, and the tyre
+// smoke colour.
+#include "host/native_call.h"
+#include "host/natives.h"
+#include "menu/choice_menu.h"
+#include "menu/draw.h"
+#include "menu/menu_loop.h"
+#include "menu/status.h"
+#include "tuning/tuning.h"
+
+namespace {
+constexpr std::uint64_t tyresCanBurst = 0x678B9BB8C3F58FEB;     // (vehicle) -> non-zero when they can
+constexpr std::uint64_t setTyresCanBurst = 0xEB9DC3C7D8596C46;  // (vehicle, can burst)
+constexpr int kRowCount = 2;
+} // namespace
+
+// Labels set on the first entry; the "Bulletproof Tires" flag is read from
+// the vehicle on every pass, the "Tire Smoke Color" flag is never used.
+static NamedChoice accessoryRows[kRowCount];
+
+void wheelAccessoriesMenu()
+{
+  if (!accessoryRows[0].label) {
+    accessoryRows[0] = {"Bulletproof Tires", false};
+    accessoryRows[1] = {"Tire Smoke Color", false};
+  }
+  int cursor = 0;
+  std::uint32_t waitWindow = 150;
+  for (;;) {
+    if (!playerInVehicle()) {
+      showStatus(kNotInVehicle);
+      return;
+    }
+    const int vehicle = playerVehicle();
+    accessoryRows[0].selected = callNativeInt(tyresCanBurst, vehicle) == 0;
+
+    drawForWindow(waitWindow, [&] {
+      drawTitleRow("Wheel Accessories");
+      drawItemRow(std::string(accessoryRows[0].label) + (accessoryRows[0].selected ? " [ON]" : " [OFF]"), 0,
+                  cursor == 0);
+      drawItemRow(accessoryRows[1].label, 1, cursor == 1);
+    });
+    waitWindow = 0;
+
+    bool select = false, back = false, up = false, down = false;
+    pollButtons(&select, &back, &up, &down);
+    if (select) {
+      playSelectSound();
+      if (cursor == 0)
+        callNative(setTyresCanBurst, vehicle, accessoryRows[0].selected ? 1 : 0);
+      else
+        smokeColorMenu();
+      waitWindow = 150;
+    } else if (back) {
+      playNavSound();
+      return;
+    } else if (up) {
+      playNavSound();
+      cursor = cursorUp(cursor, kRowCount);
+      waitWindow = 150;
+    } else if (down) {
+      playNavSound();
+      cursor = cursorDown(cursor, kRowCount);
+      waitWindow = 150;
+    }
+  }
+}
