@@ -1,0 +1,64 @@
+// The test plug-in's main menu: a list menu whose rows open the other test
+// menus or set a new status text.
+#include "host/script.h"
+#include "menu/draw.h"
+#include "menu/menu_loop.h"
+#include "menu/status.h"
+#include "tests/testplugin/test_menus.h"
+
+namespace {
+
+// Each run replaces the status text with a new one, numbered from 1 per load.
+void showNumberedStatus()
+{
+  static int shown = 0;  // messages shown since the plug-in was loaded
+  showStatus("Status " + decimalText(++shown));
+}
+
+void runRow(int row)
+{
+  switch (row) {
+  case 0: tintMenu(); break;
+  case 1: liveryMenu(); break;
+  case 2: valueRowMenu(); break;
+  case 3: stylesMenu(); break;
+  default: showNumberedStatus(); break;
+  }
+}
+
+} // namespace
+
+void mainMenu()
+{
+  static const char* const rows[] = {"Window Tint", "Livery", "Values", "Styles", "Status"};
+  constexpr int rowCount = 5;
+  int cursor = 0;
+  std::uint32_t waitWindow = kActionWaitMs;
+  for (;;) {
+    if (!playerInVehicle()) {
+      showStatus(kNotInVehicle);
+      return;
+    }
+    drawForWindow(waitWindow, [&] {
+      drawTitleRow("Test Menu");
+      for (int i = 0; i < rowCount; ++i)
+        drawItemRow(rows[i], i, i == cursor);
+    });
+    waitWindow = 0;
+
+    bool select = false, back = false, up = false, down = false;
+    pollButtons(&select, &back, &up, &down);
+    if (select) {
+      playSelectSound();
+      runRow(cursor);
+      waitWindow = kActionWaitMs;
+    } else if (back) {
+      playNavSound();
+      return;
+    } else if (up || down) {
+      playNavSound();
+      cursor = up ? cursorUp(cursor, rowCount) : cursorDown(cursor, rowCount);
+      waitWindow = kActionWaitMs;
+    }
+  }
+}
