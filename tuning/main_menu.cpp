@@ -133,18 +133,22 @@ void runRowAction(int row, int vehicle)
   }
   switch (row) {
     case kLightsRow:
+      lightsMenu();
       break;
     case kLiveryRow:
       liveryMenu();
       break;
     case kPaintRow:
+      paintMenu();
       break;
     case kPlateRow:
+      plateMenu();
       break;
     case kTurboRow:
       turboMenu();
       break;
     case kWheelsRow:
+      wheelsMenu();
       break;
     case kWindowsRow:
       windowTintMenu();

@@ -1,0 +1,99 @@
+// What the tests of the wheels, paint, plate and lights menus share: a
+// vehicle set up for the test, the way down the menu tree, and the native
+// calls the plug-in made, read back from the stand-in's trace.
+#pragma once
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "menu_walk.h"
+
+// Hashes of the natives the tests watch, as the trace spells them.
+namespace hash {
+constexpr const char* setMod = "0x6AF0636DDEDCB6DD";
+constexpr const char* setWheelCategory = "0x487EB21CC7295BA1";
+constexpr const char* toggleMod = "0x2A1F4F37F95BAD08";
+constexpr const char* setTyresCanBurst = "0xEB9DC3C7D8596C46";
+constexpr const char* setSmokeColor = "0xB5BA80F839791C0F";
+constexpr const char* setPrimaryColor = "0x7141766F91D15BEA";
+constexpr const char* setSecondaryColor = "0x36CED73BFED89754";
+constexpr const char* setExtraColors = "0x2036F561ADD12E33";
+constexpr const char* setUnderglow = "0x2AA720E4287BF269";
+constexpr const char* setUnderglowColor = "0x8E0A582209A62695";
+constexpr const char* setPlateStyle = "0x9088EB5A43FFB0A1";
+constexpr const char* plateStyleRefresh = "0x5F4B6931816E599B";
+constexpr const char* setPlateText = "0x95A88F0B409CDA47";
+} // namespace hash
+
+// One native call as the trace recorded it.
+struct TracedCall {
+  std::uint64_t frame = 0;
+  nlohmann::json args;  // out-addresses are null
+};
+
+// A value menu's caption: the label padded to 18 characters, then "< v >".
+inline std::string valueText(std::string label, int value)
+{
+  if (label.size() < 18) label.append(18 - label.size(), ' ');
+  return label + "< " + std::to_string(value) + " >";
+}
+
+class TuningTest : public MenuTest {
+ protected:
+  // A fresh plug-in with the player in a "default" vehicle changed by
+  // editVehicle, every native call traced; options may be tweaked further.
+  void startWith(const std::function<void(sim::Vehicle&)>& editVehicle = {},
+                 const std::function<void(sim::SessionOptions&)>& tweak = {})
+  {
+    trace_.str("");
+    traceMark_ = 0;
+    start("default", TORVANE_PLUGIN_PATH, [&](sim::SessionOptions& options) {
+      if (editVehicle) editVehicle(options.presets.at("default"));
+      options.trace = &trace_;
+      if (tweak) tweak(options);
+    });
+  }
+
+  // In a list menu whose cursor is on row 0: down to the row, then select.
+  void selectRow(int row)
+  {
+    for (int i = 0; i < row; ++i) press(vk::Down);
+    press(vk::Select);
+  }
+
+  // The main menu row, then the item rows of each sub-menu in turn.
+  void openPath(const std::string& mainRow, const std::vector<int>& rows)
+  {
+    openSub(mainRow);
+    for (int row : rows) selectRow(row);
+  }
+
+  // Calls of the native traced since the last forgetCalls(), in order.
+  std::vector<TracedCall> calls(const std::string& hash)
+  {
+    std::vector<TracedCall> found;
+    std::istringstream lines(trace_.str().substr(traceMark_));
+    const std::string key = "\"native\":\"" + hash + "\"";
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find(key) == std::string::npos) continue;
+      nlohmann::json call = nlohmann::json::parse(line);
+      found.push_back({call.at("frame").get<std::uint64_t>(), call.at("args")});
+    }
+    return found;
+  }
+  // The arguments of the last call of the native since forgetCalls(); an
+  // empty array when there was none.
+  nlohmann::json lastArgs(const std::string& hash)
+  {
+    std::vector<TracedCall> found = calls(hash);
+    return found.empty() ? nlohmann::json::array() : found.back().args;
+  }
+  void forgetCalls() { traceMark_ = trace_.str().size(); }
+
+  std::ostringstream trace_;
+  std::size_t traceMark_ = 0;
+};
