@@ -34,6 +34,10 @@ struct SessionOptions {
 
 class Session {
  public:
+  // Enters the game folder, seats the player and loads the plug-in; the
+  // script starts with the first frame. Throws std::invalid_argument for bad
+  // options, std::runtime_error for a folder it cannot enter and LoadError
+  // for a plug-in that does not load.
   explicit Session(SessionOptions options);
   ~Session();
 
@@ -50,14 +54,19 @@ class Session {
   void down(std::uint32_t key);
   void up(std::uint32_t key);
   void tap(std::uint32_t key);                             // down, one frame, up
-  void hold(std::uint32_t key, std::uint32_t milliseconds); // with auto-repeat, then up
-  void waitMs(std::uint32_t milliseconds);                  // frames until that much time passed
+  // Held for a while, with a held key's auto-repeat: the key-down now,
+  // repeated key-downs from 500 ms on every 33 ms, each just before the first
+  // frame whose tick reaches its time, and the key-up once the time has passed
+  // as waitMs counts it. So "hold" spans the same frames as "down, wait, up".
+  void hold(std::uint32_t key, std::uint32_t milliseconds);
+  void holdFrames(std::uint32_t key, int frames);
+  void waitMs(std::uint32_t milliseconds);  // frames until that much virtual time passed
   void waitFrames(int frames);
 
   // The player.
   void leave();
-  void enter();                              // back into the vehicle left
-  void enter(const std::string& preset);     // a new vehicle of that preset
+  void enter();                              // back into the vehicle left; std::logic_error if none
+  void enter(const std::string& preset);     // a new vehicle; std::invalid_argument for an unknown preset
   void setDead(bool dead);
   void setArrested(bool arrested);
 
@@ -78,8 +87,9 @@ class Session {
   static constexpr std::uint32_t kRepeatIntervalMs = 33;
 
   void keyMessage(std::uint32_t key, bool isUp);
-  void frame();  // one frame, unless a protocol error stopped the script
-  Vehicle spawnPreset(const std::string& name) const;
+  // Runs frames while `more` says so, sending the held key's repeats.
+  template <typename More>
+  void holdWhile(std::uint32_t key, More more);
 
   SessionOptions options_;
   std::string previousDir_;  // restored when the session ends

@@ -1,0 +1,237 @@
+// torvane-sim: the stand-in platform on the command line. "run" plays a
+// scenario script against the plug-in, headless and deterministic.
+//
+// Exit status: 0 done, 1 the plug-in broke the host protocol, 2 a bad
+// option, script, preset file or plug-in.
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/scenario_script.h"
+#include "sim/screen_text.h"
+#include "sim/session.h"
+#include "sim/vehicle_json.h"
+
+namespace {
+
+constexpr int kExitProtocol = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kUsage =
+    "usage: torvane-sim run [options] SCRIPT\n"
+    "\n"
+    "Plays SCRIPT against the plug-in and prints one JSON line per dump.\n"
+    "\n"
+    "options:\n"
+    "  --game-dir DIR      working directory of the game, where TorvaneConfig.ini is read (default: .)\n"
+    "  --vehicle PRESET    the vehicle the player sits in at the start, or none (default: default)\n"
+    "  --vehicles FILE     more vehicle presets, from a JSON preset file\n"
+    "  --resolution WxH    screen size in pixels (default: 1920x1080)\n"
+    "  --fps N             frames per second of the virtual clock (default: 60)\n"
+    "  --start-tick MS     tick count at the start, decimal or 0x (default: 100000)\n"
+    "  --plate-styles N    how many plate styles the game has (default: 13)\n"
+    "  --trace FILE        write every native call to FILE, one JSON line each\n"
+    "  --plugin PATH       the plug-in to load (default: the built Torvane)\n"
+    "  --pretty            print each dump as the screen a player sees, not JSON\n"
+    "  --help              this text\n"
+    "\n"
+    "script commands, one a line, # starts a comment:\n"
+    "  down KEY, up KEY, tap KEY, hold KEY DURATION, wait DURATION,\n"
+    "  leave, enter, enter PRESET, dead on|off, arrest on|off, dump\n"
+    "  KEY: F4, NUMPAD5, A, RETURN, ... or a number (115, 0x73); DURATION: 250ms or 15f\n";
+
+// A bad command line; reported with the usage hint.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct RunOptions {
+  sim::SessionOptions session;
+  std::string vehiclesFile;
+  std::string traceFile;
+  std::string script;
+  bool pretty = false;
+};
+
+unsigned long long parseNumber(const std::string& option, const std::string& text, unsigned long long max) {
+  bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  std::string digits = hex ? text.substr(2) : text;
+  bool ok = !digits.empty() &&
+            digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string::npos;
+  errno = 0;
+  unsigned long long value = ok ? std::strtoull(digits.c_str(), nullptr, hex ? 16 : 10) : 0;
+  if (!ok || errno == ERANGE || value > max)
+    throw UsageError(option + ": expected a number up to " + std::to_string(max) + ", not \"" + text + "\"");
+  return value;
+}
+
+int positive(const std::string& option, const std::string& text) {
+  auto value = parseNumber(option, text, 1000000);
+  if (value == 0) throw UsageError(option + ": must be above 0");
+  return static_cast<int>(value);
+}
+
+// One option: its name, whether it takes a value, and what it sets.
+struct OptionSpec {
+  const char* name;
+  bool takesValue;
+  std::function<void(RunOptions&, const std::string&)> apply;
+};
+
+const std::vector<OptionSpec>& runOptions() {
+  static const std::vector<OptionSpec> specs = {
+      {"--game-dir", true, [](RunOptions& o, const std::string& v) { o.session.gameDir = v; }},
+      {"--vehicle", true, [](RunOptions& o, const std::string& v) { o.session.vehicle = v; }},
+      {"--vehicles", true, [](RunOptions& o, const std::string& v) { o.vehiclesFile = v; }},
+      {"--resolution", true,
+       [](RunOptions& o, const std::string& v) {
+         std::size_t x = v.find_first_of("xX");
+         if (x == std::string::npos) throw UsageError("--resolution: expected WxH such as 1920x1080, not \"" + v + "\"");
+         o.session.width = positive("--resolution", v.substr(0, x));
+         o.session.height = positive("--resolution", v.substr(x + 1));
+       }},
+      {"--fps", true, [](RunOptions& o, const std::string& v) { o.session.fps = positive("--fps", v); }},
+      {"--start-tick", true,
+       [](RunOptions& o, const std::string& v) {
+         o.session.startTick = static_cast<std::uint32_t>(parseNumber("--start-tick", v, 0xFFFFFFFFull));
+       }},
+      {"--plate-styles", true,
+       [](RunOptions& o, const std::string& v) {
+         o.session.plateStyles = static_cast<int>(parseNumber("--plate-styles", v, 1000000));
+       }},
+      {"--trace", true, [](RunOptions& o, const std::string& v) { o.traceFile = v; }},
+      {"--plugin", true, [](RunOptions& o, const std::string& v) { o.session.pluginPath = v; }},
+      {"--pretty", false, [](RunOptions& o, const std::string&) { o.pretty = true; }},
+  };
+  return specs;
+}
+
+// Options as "--name value" or "--name=value", then the script.
+RunOptions parseRunOptions(const std::vector<std::string>& args) {
+  RunOptions options;
+  options.session.pluginPath = TORVANE_PLUGIN_DEFAULT;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0 || arg == "--") {
+      std::size_t scriptAt = arg == "--" ? i + 1 : i;
+      if (scriptAt >= args.size()) break;
+      if (!options.script.empty() || scriptAt + 1 < args.size()) throw UsageError("give exactly one SCRIPT");
+      options.script = args[scriptAt];
+      break;
+    }
+    std::string name = arg.substr(0, arg.find('='));
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& candidate : runOptions())
+      if (name == candidate.name) spec = &candidate;
+    if (spec == nullptr) throw UsageError("unknown option " + name);
+    std::string value;
+    if (arg.find('=') != std::string::npos) {
+      if (!spec->takesValue) throw UsageError(name + " takes no value");
+      value = arg.substr(arg.find('=') + 1);
+    } else if (spec->takesValue) {
+      if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
+      value = args[++i];
+    }
+    spec->apply(options, value);
+  }
+  if (options.script.empty()) throw UsageError("no SCRIPT given");
+  return options;
+}
+
+int run(const std::vector<std::string>& args) {
+  RunOptions options = parseRunOptions(args);
+  try {
+    if (!options.vehiclesFile.empty()) options.session.presets = sim::loadPresetFile(options.vehiclesFile);
+  } catch (const sim::PresetFileError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitUsage;
+  }
+  if (options.session.vehicle != "none" && options.session.presets.count(options.session.vehicle) == 0)
+    throw UsageError("--vehicle: unknown preset \"" + options.session.vehicle + "\"");
+
+  sim::Scenario scenario;
+  try {
+    scenario = sim::Scenario::load(options.script, options.session.presets);
+  } catch (const sim::ScriptError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitUsage;
+  }
+
+  std::ofstream trace;
+  if (!options.traceFile.empty()) {
+    trace.open(options.traceFile, std::ios::trunc);
+    if (!trace) throw UsageError("--trace: cannot write " + options.traceFile);
+    options.session.trace = &trace;
+  }
+
+  std::unique_ptr<sim::ScenarioOutput> output;
+  if (options.pretty)
+    output = std::make_unique<sim::ScreenPrinter>(std::cout);
+  else
+    output = std::make_unique<sim::JsonLinesOutput>(std::cout);
+
+  std::unique_ptr<sim::Session> session;
+  try {
+    session = std::make_unique<sim::Session>(options.session);
+  } catch (const std::exception& error) {
+    std::cerr << "torvane-sim: " << error.what() << '\n';
+    return kExitUsage;
+  }
+  try {
+    scenario.run(*session, *output);
+  } catch (const sim::ScriptError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitUsage;
+  } catch (const sim::ProtocolFailure& error) {
+    std::cerr << error.what() << '\n';
+    return kExitProtocol;
+  }
+  std::cout.flush();
+  return 0;
+}
+
+// Subcommands by name; "run" is the only one so far.
+struct Subcommand {
+  const char* name;
+  int (*main)(const std::vector<std::string>& args);
+};
+
+const Subcommand kSubcommands[] = {
+    {"run", run},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--") break;
+  }
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return kExitUsage;
+  }
+  for (const Subcommand& sub : kSubcommands) {
+    if (args[0] != sub.name) continue;
+    try {
+      return sub.main(std::vector<std::string>(args.begin() + 1, args.end()));
+    } catch (const UsageError& error) {
+      std::cerr << "torvane-sim " << sub.name << ": " << error.what() << "\n(torvane-sim --help for the options)\n";
+      return kExitUsage;
+    } catch (const std::exception& error) {
+      std::cerr << "torvane-sim " << sub.name << ": " << error.what() << '\n';
+      return kExitProtocol;
+    }
+  }
+  std::cerr << "torvane-sim: unknown command \"" << args[0] << "\"\n" << kUsage;
+  return kExitUsage;
+}
