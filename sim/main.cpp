@@ -5,6 +5,7 @@
 // option, script, preset file or plug-in.
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "sim/scenario_script.h"
+#include "sim/screenshot_script.h"
 #include "sim/screen_text.h"
 #include "sim/session.h"
 #include "sim/vehicle_json.h"
@@ -38,11 +40,13 @@ const char* const kUsage =
     "  --trace FILE        write every native call to FILE, one JSON line each\n"
     "  --plugin PATH       the plug-in to load (default: the built Torvane)\n"
     "  --pretty            print each dump as the screen a player sees, not JSON\n"
+    "  --screenshots DIR   also save each dump's frame as DIR/dump-001.png, dump-002.png, ...\n"
     "  --help              this text\n"
     "\n"
     "script commands, one a line, # starts a comment:\n"
     "  down KEY, up KEY, tap KEY, hold KEY DURATION, wait DURATION,\n"
-    "  leave, enter, enter PRESET, dead on|off, arrest on|off, dump\n"
+    "  leave, enter, enter PRESET, dead on|off, arrest on|off, dump,\n"
+    "  screenshot FILE.png [WxH+X+Y] (the last frame as a picture, whole or a region)\n"
     "  KEY: F4, NUMPAD5, A, RETURN, ... or a number (115, 0x73); DURATION: 250ms or 15f\n";
 
 // A bad command line; reported with the usage hint.
@@ -56,6 +60,7 @@ struct RunOptions {
   std::string traceFile;
   std::string script;
   bool pretty = false;
+  std::string screenshotDir;  // absolute; empty: no pictures of the dumps
 };
 
 unsigned long long parseNumber(const std::string& option, const std::string& text, unsigned long long max) {
@@ -107,6 +112,9 @@ const std::vector<OptionSpec>& runOptions() {
       {"--trace", true, [](RunOptions& o, const std::string& v) { o.traceFile = v; }},
       {"--plugin", true, [](RunOptions& o, const std::string& v) { o.session.pluginPath = v; }},
       {"--pretty", false, [](RunOptions& o, const std::string&) { o.pretty = true; }},
+      // Absolute now: the session runs in the game folder.
+      {"--screenshots", true,
+       [](RunOptions& o, const std::string& v) { o.screenshotDir = std::filesystem::absolute(v).string(); }},
   };
   return specs;
 }
@@ -181,6 +189,13 @@ int run(const std::vector<std::string>& args) {
   } catch (const std::exception& error) {
     std::cerr << "torvane-sim: " << error.what() << '\n';
     return kExitUsage;
+  }
+  if (!options.screenshotDir.empty()) {
+    try {
+      output = std::make_unique<sim::ScreenshotEveryDump>(std::move(output), session->game(), options.screenshotDir);
+    } catch (const std::runtime_error& error) {
+      throw UsageError(std::string("--screenshots: ") + error.what());
+    }
   }
   try {
     scenario.run(*session, *output);

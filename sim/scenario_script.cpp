@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "sim/key_names.h"
+#include "sim/screenshot_script.h"
 
 namespace sim {
 
@@ -100,6 +101,8 @@ const CommandSpec kCommands[] = {
      [](const Args&, const ParseContext&) -> Action {
        return [](ScenarioContext& c) { c.output.dump(c.session.dump()); };
      }},
+    {"screenshot", "screenshot FILE.png [WxH+X+Y]", 1, 2,
+     [](const Args& a, const ParseContext&) -> Action { return screenshotCommand(a); }},
 };
 
 std::string commandNames() {

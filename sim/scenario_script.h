@@ -4,6 +4,7 @@
 //
 //   down KEY | up KEY | tap KEY | hold KEY DURATION | wait DURATION
 //   leave | enter | enter PRESET | dead on|off | arrest on|off | dump
+//   screenshot FILE.png [WxH+X+Y]
 //
 // KEY is a virtual-key name or number (sim/key_names.h); DURATION is "250ms"
 // or "15f" (frames). Each command is one entry of the table in the .cpp.
