@@ -51,15 +51,42 @@ std::string entryName(const std::string& field, const std::string& key) {
   return field + " " + key + (found != names.end() ? std::string(" (") + found->second + ")" : "");
 }
 
+// Runs of the same item, or of the same few items in turn, said once with a
+// count: "tap NUMPAD8; wait 200ms" eight times reads "(tap NUMPAD8; wait 200ms) x8".
+std::vector<std::string> condensed(const std::vector<std::string>& items) {
+  std::vector<std::string> result;
+  for (std::size_t i = 0; i < items.size();) {
+    std::size_t bestPeriod = 1, bestCount = 1;
+    for (std::size_t period = 1; period <= 4 && i + period <= items.size(); ++period) {
+      std::size_t count = 1;
+      while (i + (count + 1) * period <= items.size() &&
+             std::equal(items.begin() + i, items.begin() + i + period, items.begin() + i + count * period))
+        ++count;
+      if (count > 1 && count * period > bestCount * bestPeriod) bestPeriod = period, bestCount = count;
+    }
+    std::vector<std::string> block(items.begin() + i, items.begin() + i + bestPeriod);
+    std::string text = joined(block, "; ");
+    if (bestCount > 1) text = (bestPeriod > 1 ? "(" + text + ")" : text) + " x" + std::to_string(bestCount);
+    result.push_back(text);
+    i += bestPeriod * bestCount;
+  }
+  return result;
+}
+
 } // namespace
 
 void ScreenPrinter::comment(const std::string& text) {
-  if (!text.empty()) out_ << "## " << text << '\n';
+  if (text.empty()) return;
+  if (!inComment_) out_ << '\n';
+  inComment_ = true;
+  out_ << "## " << text << '\n';
 }
 
 void ScreenPrinter::dump(const json& dump) {
-  out_ << "\n-- frame " << dump.value("frame", 0) << ", tick " << dump.value("tick", 0u);
-  if (!commands_.empty()) out_ << ", after: " << joined(commands_, "; ");
+  if (!inComment_) out_ << '\n';
+  inComment_ = false;
+  out_ << "-- frame " << dump.value("frame", 0) << ", tick " << dump.value("tick", 0u);
+  if (!commands_.empty()) out_ << ", after: " << joined(condensed(commands_), "; ");
   out_ << '\n';
   commands_.clear();
 
@@ -74,7 +101,7 @@ void ScreenPrinter::dump(const json& dump) {
 
   std::vector<std::string> sounds;
   for (const json& sound : dump["sounds"]) sounds.push_back(sound.get<std::string>());
-  if (!sounds.empty()) out_ << "   sounds: " << joined(sounds, ", ") << '\n';
+  if (!sounds.empty()) out_ << "   sounds: " << joined(condensed(sounds), ", ") << '\n';
 
   printVehicleChanges(dump["vehicle"]);
   firstDump_ = false;

@@ -30,6 +30,7 @@ class ScreenPrinter : public ScenarioOutput {
   std::vector<std::string> commands_;  // run since the last dump
   nlohmann::json lastVehicle_;         // as of the last dump; null before
   bool firstDump_ = true;
+  bool inComment_ = false;             // the last line printed was a comment
 };
 
 } // namespace sim
