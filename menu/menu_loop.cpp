@@ -61,8 +61,10 @@ int playerVehicle()
   return callNativeInt(native::vehicleOf, character);
 }
 
-// The end is compared unsigned: a window that ends past the tick count's
-// wrap looks already over, and the phase draws its one frame.
+// The end is compared unsigned, like every tick test of the plug-in: a
+// window whose end wraps past 0 looks over at once, after its one frame, and
+// a phase still running when the count wraps keeps drawing until the count
+// comes round to its end again.
 void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFrame)
 {
   const std::uint32_t end = GetTickCount() + waitWindow;
