@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/play.h"
 #include "sim/scenario_script.h"
 #include "sim/screenshot_script.h"
 #include "sim/screen_text.h"
@@ -26,8 +27,11 @@ constexpr int kExitUsage = 2;
 
 const char* const kUsage =
     "usage: torvane-sim run [options] SCRIPT\n"
+    "       torvane-sim play [options]\n"
     "\n"
-    "Plays SCRIPT against the plug-in and prints one JSON line per dump.\n"
+    "run plays SCRIPT against the plug-in and prints one JSON line per dump.\n"
+    "play runs it live in the terminal: F4 or m menu, arrows move, Enter select,\n"
+    "Backspace back, digits are keypad digits, v leaves or enters the vehicle, q quits.\n"
     "\n"
     "options:\n"
     "  --game-dir DIR      working directory of the game, where TorvaneConfig.ini is read (default: .)\n"
@@ -120,7 +124,7 @@ const std::vector<OptionSpec>& runOptions() {
 }
 
 // Options as "--name value" or "--name=value", then the script.
-RunOptions parseRunOptions(const std::vector<std::string>& args) {
+RunOptions parseRunOptions(const std::vector<std::string>& args, bool wantScript = true) {
   RunOptions options;
   options.session.pluginPath = TORVANE_PLUGIN_DEFAULT;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -128,6 +132,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
     if (arg.rfind("--", 0) != 0 || arg == "--") {
       std::size_t scriptAt = arg == "--" ? i + 1 : i;
       if (scriptAt >= args.size()) break;
+      if (!wantScript) throw UsageError("takes no SCRIPT, only options");
       if (!options.script.empty() || scriptAt + 1 < args.size()) throw UsageError("give exactly one SCRIPT");
       options.script = args[scriptAt];
       break;
@@ -147,7 +152,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
     }
     spec->apply(options, value);
   }
-  if (options.script.empty()) throw UsageError("no SCRIPT given");
+  if (wantScript && options.script.empty()) throw UsageError("no SCRIPT given");
   return options;
 }
 
@@ -210,7 +215,25 @@ int run(const std::vector<std::string>& args) {
   return 0;
 }
 
-// Subcommands by name; "run" is the only one so far.
+// The live session; the options are run's, without a script.
+int play(const std::vector<std::string>& args) {
+  RunOptions options = parseRunOptions(args, false);
+  try {
+    if (!options.vehiclesFile.empty()) options.session.presets = sim::loadPresetFile(options.vehiclesFile);
+  } catch (const sim::PresetFileError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitUsage;
+  }
+  std::ofstream trace;
+  if (!options.traceFile.empty()) {
+    trace.open(options.traceFile, std::ios::trunc);
+    if (!trace) throw UsageError("--trace: cannot write " + options.traceFile);
+    options.session.trace = &trace;
+  }
+  return sim::play(options.session, std::cerr);
+}
+
+// Subcommands by name.
 struct Subcommand {
   const char* name;
   int (*main)(const std::vector<std::string>& args);
@@ -218,6 +241,7 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"run", run},
+    {"play", play},
 };
 
 } // namespace

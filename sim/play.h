@@ -1,0 +1,73 @@
+// torvane-sim play: the plug-in in the stand-in game, live in a terminal. The
+// screen shows what the frame draws (title, rows, highlight, dimmed rows,
+// counter, plate row, status text) and a panel with the vehicle's state;
+// keystrokes become the key messages the game would forward.
+//
+// Keys. The arrows, Enter and Backspace (or Delete, or Escape) stand for the
+// up, down, left, right, select and back keys that TorvaneConfig.ini in the
+// game folder binds, read the way the plug-in reads it, so they work
+// whatever the bindings; `m` and F4 stand for its menu key. Digits are the
+// keypad's digits (the shipped bindings are keypad keys), function keys are
+// themselves and other letters are their own virtual keys, so any binding
+// can also be typed directly. `v` leaves the vehicle or gets back in, and
+// `q` or Ctrl-C quits.
+//
+// Presses and releases. A terminal reports a key each time it is pressed or
+// repeated, never its release. A press sends key-down at once; a key that
+// is not reported again within kQuietReleaseMs is released (key-up). That
+// gap is longer than a terminal's repeat interval (25 to 50 ms), so a held
+// key stays down while the terminal repeats it, and shorter than the 150 ms
+// a menu waits after an action, so a tap acts exactly once.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim/session.h"
+#include "sim/terminal_keys.h"
+
+namespace sim {
+
+constexpr std::uint32_t kQuietReleaseMs = 120;
+
+// The seven keys of TorvaneConfig.ini.
+struct PlayBindings {
+  std::uint32_t menu = 0x73, select = 0x65, up = 0x68, down = 0x62, left = 0x64, right = 0x66, back = 0x60;
+};
+// The bindings as the plug-in reads them from this file; a missing file or
+// key keeps the plug-in's default.
+PlayBindings readBindings(const std::string& iniPath);
+
+// What a keystroke does in the session.
+struct PlayAction {
+  enum class Kind { none, key, toggleVehicle, quit } kind = Kind::none;
+  std::uint32_t key = 0;  // the virtual key, for Kind::key
+};
+PlayAction actionFor(const TerminalKey& key, const PlayBindings& bindings);
+
+// Turns presses into key-down and key-up messages, releasing a key once it
+// has gone kQuietReleaseMs of virtual time without a press.
+class KeyPresser {
+ public:
+  void press(Session& session, std::uint32_t key);
+  void releaseQuiet(Session& session);
+  std::vector<std::uint32_t> held() const;
+
+ private:
+  std::map<std::uint32_t, std::uint32_t> lastPress_;  // key -> tick of its latest press
+};
+
+// The terminal screen of one moment, as lines of text with colour
+// escapes, `width` columns by `height` lines.
+std::vector<std::string> playScreen(const Session& session, const std::vector<std::uint32_t>& held,
+                                    const std::string& notice, int width, int height, bool utf8);
+
+// Runs until the player quits. `options` as for run. Returns the exit
+// status: 0 quit, 1 the plug-in broke the host protocol, 2 no terminal or
+// the session could not start.
+int play(const SessionOptions& options, std::ostream& errors);
+
+} // namespace sim
