@@ -351,7 +351,8 @@ void ScriptHost::writeTrace(const NativeDef& def, const std::string& name, const
   nlohmann::json line = {{"frame", frame_}, {"native", name}, {"args", args}};
   if (def.result == Ret::i32) line["result"] = static_cast<std::int32_t>(resultSlot_);
   if (def.result == Ret::f32) {
-    NativeCall reader(game_, {resultSlot_});
+    const std::vector<std::uint64_t> slot{resultSlot_};  // outlives the reader, which keeps a reference
+    NativeCall reader(game_, slot);
     line["result"] = reader.f(0);
   }
   *trace_ << line.dump() << '\n';
