@@ -1,9 +1,5 @@
 #include "sim/script_host.h"
 
-#include <dlfcn.h>
-
-#include <boost/context/fiber.hpp>
-#include <boost/context/fixedsize_stack.hpp>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -12,12 +8,7 @@
 
 #include "host/host_api.h"
 #include "sim/natives.h"
-
-#if defined(TORVANE_ASAN_FIBERS)
-#include <sanitizer/common_interface_defs.h>
-#endif
-
-namespace ctx = boost::context;
+#include "sim/platform.h"
 
 namespace sim {
 
@@ -29,50 +20,7 @@ ScriptHost* activeHost = nullptr;
 // back to the coroutine's entry, as a host terminates a script.
 struct ScriptStop {};
 
-// AddressSanitizer must be told about every stack switch, or it mistakes the
-// other stack's frames for overflows.
-struct StackBounds {
-  const void* bottom = nullptr;
-  std::size_t size = 0;
-};
-
-void startSwitch(void** fakeStack, StackBounds to)
-{
-#if defined(TORVANE_ASAN_FIBERS)
-  __sanitizer_start_switch_fiber(fakeStack, to.bottom, to.size);
-#else
-  (void)fakeStack;
-  (void)to;
-#endif
-}
-
-void finishSwitch(void* fakeStack, StackBounds* from)
-{
-#if defined(TORVANE_ASAN_FIBERS)
-  __sanitizer_finish_switch_fiber(fakeStack, from ? &from->bottom : nullptr, from ? &from->size : nullptr);
-#else
-  (void)fakeStack;
-  (void)from;
-#endif
-}
-
-// A fixed-size stack allocator that remembers where the stack lies.
-class RecordingStack {
- public:
-  RecordingStack(std::size_t size, StackBounds* bounds) : inner_(size), bounds_(bounds) {}
-  ctx::stack_context allocate()
-  {
-    ctx::stack_context sctx = inner_.allocate();
-    bounds_->bottom = static_cast<char*>(sctx.sp) - sctx.size;
-    bounds_->size = sctx.size;
-    return sctx;
-  }
-  void deallocate(ctx::stack_context& sctx) noexcept { inner_.deallocate(sctx); }
-
- private:
-  ctx::fixedsize_stack inner_;
-  StackBounds* bounds_;
-};
+constexpr std::size_t kScriptStackSize = 1 << 20;
 
 std::string hexHash(std::uint64_t hash)
 {
@@ -85,34 +33,26 @@ std::string hexHash(std::uint64_t hash)
 
 struct ScriptHost::Script {
   void (*function)() = nullptr;
-  ctx::fiber self;    // resumes the script; empty while it runs
-  ctx::fiber caller;  // resumes the host; valid while the script runs
-  bool started = false;
-  bool finished = false;
+  void* module = nullptr;
+  std::unique_ptr<Coroutine> coroutine;
   bool stopping = false;
   bool running = false;
   std::uint32_t resumeAt = 0;  // tick before which a waiting script sleeps
   bool sleeping = false;
-  StackBounds scriptStack;
-  StackBounds hostStack;
-  void* scriptFake = nullptr;
-  void* hostFake = nullptr;
+
+  bool finished() const { return coroutine->finished(); }
 
   void resume()
   {
     running = true;
-    startSwitch(&hostFake, scriptStack);
-    self = std::move(self).resume();
-    finishSwitch(hostFake, nullptr);
+    coroutine->resume();
     running = false;
   }
 
   // On the script's stack: back to the host until the next frame.
   void yield()
   {
-    startSwitch(&scriptFake, hostStack);
-    caller = std::move(caller).resume();
-    finishSwitch(scriptFake, &hostStack);
+    coroutine->yield();
     if (stopping) throw ScriptStop{};
   }
 };
@@ -134,40 +74,47 @@ ScriptHost* ScriptHost::active() { return activeHost; }
 void ScriptHost::load(const std::string& path)
 {
   if (module_) throw LoadError("a plug-in is already loaded");
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) throw LoadError(std::string("cannot load plug-in: ") + dlerror());
-  using Entry = BOOL (*)(HMODULE, DWORD, void*);
-  auto entry = reinterpret_cast<Entry>(dlsym(module, "DllMain"));
-  if (!entry) {
-    dlclose(module);
-    throw LoadError("plug-in " + path + " has no DllMain");
+  std::string error;
+  // The entry runs inside the load, before the module's handle is known here
+  // on every platform: what it registers is checked once the load returns.
+  loading_ = true;
+  void* module = loadPluginModule(path, error);
+  loading_ = false;
+  if (!module) {
+    // A loader that ran the entry and then gave up leaves nothing behind.
+    stopScript();
+    keyboardHandler_ = nullptr;
+    throw LoadError(error);
   }
   module_ = module;
   modulePath_ = path;
-  entry(static_cast<HMODULE>(module_), 1, nullptr);
+  if (script_ && script_->module != module_) {
+    fail("scriptRegister was given another module handle than the plug-in's");
+    stopScript();
+  }
 }
 
 void ScriptHost::unload()
 {
   if (!module_) return;
-  using Entry = BOOL (*)(HMODULE, DWORD, void*);
-  auto entry = reinterpret_cast<Entry>(dlsym(module_, "DllMain"));
-  entry(static_cast<HMODULE>(module_), 0, nullptr);
-  // A script left registered still runs code of this module: stop it first.
-  if (script_) {
-    fail("the script was still registered when the plug-in was unloaded");
-    stopScript();
-  }
-  if (keyboardHandler_) {
-    fail("the keyboard handler was still registered when the plug-in was unloaded");
-    keyboardHandler_ = nullptr;
-  }
-  dlclose(module_);
+  unloadPluginModule(module_, [this](bool codeStillMapped) {
+    if (script_) {
+      fail("the script was still registered when the plug-in was unloaded");
+      // Its frames run the module's code: unwind them while it is there,
+      // or drop them unrun once it is gone.
+      if (codeStillMapped)
+        stopScript();
+      else
+        script_.reset();
+    }
+    if (keyboardHandler_) {
+      fail("the keyboard handler was still registered when the plug-in was unloaded");
+      keyboardHandler_ = nullptr;
+    }
+  });
   module_ = nullptr;
-  if (void* still = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
-    dlclose(still);
+  if (pluginModuleResident(modulePath_))
     fail("the plug-in stayed in memory after it was unloaded, so a reload would keep its state");
-  }
 }
 
 bool ScriptHost::scriptRegistered() const { return script_ != nullptr; }
@@ -182,7 +129,7 @@ void ScriptHost::runFrame()
 {
   clock_.advanceFrame();
   ++frame_;
-  if (script_ && !script_->finished && error_.empty()) {
+  if (script_ && !script_->finished() && error_.empty()) {
     Script& s = *script_;
     if (!s.sleeping || static_cast<std::int32_t>(clock_.now() - s.resumeAt) >= 0) {
       s.sleeping = false;
@@ -203,26 +150,22 @@ void ScriptHost::keyMessage(std::uint32_t key, bool isUp, bool wasDownBefore, st
 
 void ScriptHost::registerScript(void* module, void (*function)())
 {
-  if (module != module_) return fail("scriptRegister was given another module handle than the plug-in's");
+  if (!loading_ && module != module_) return fail("scriptRegister was given another module handle than the plug-in's");
   if (!function) return fail("scriptRegister was given no function");
   if (script_) return fail("scriptRegister was called twice");
   script_ = std::make_unique<Script>();
   Script* s = script_.get();
   s->function = function;
-  s->self = ctx::fiber(std::allocator_arg, RecordingStack(1 << 20, &s->scriptStack), [s](ctx::fiber&& caller) {
-    finishSwitch(nullptr, &s->hostStack);
-    s->caller = std::move(caller);
-    s->started = true;
-    if (!s->stopping) {
-      try {
-        s->function();
-      } catch (const ScriptStop&) {
-      }
-    }
-    s->finished = true;
-    startSwitch(nullptr, s->hostStack);
-    return std::move(s->caller);
-  });
+  s->module = module;
+  s->coroutine = std::make_unique<Coroutine>(
+      [s] {
+        if (s->stopping) return;
+        try {
+          s->function();
+        } catch (const ScriptStop&) {
+        }
+      },
+      kScriptStackSize);
 }
 
 void ScriptHost::unregisterScript(void (*function)())
@@ -240,7 +183,7 @@ void ScriptHost::stopScript()
     fail("the script was unregistered from its own stack");
     return;
   }
-  if (!s.finished) {
+  if (!s.finished()) {
     s.stopping = true;
     s.resume();
   }
@@ -382,5 +325,6 @@ void scriptWait(DWORD milliseconds) { host().wait(milliseconds); }
 void nativeInit(std::uint64_t hash) { host().nativeInit(hash); }
 void nativePush64(std::uint64_t value) { host().nativePush(value); }
 std::uint64_t* nativeCall() { return host().nativeCall(); }
-DWORD GetTickCount() { return host().tickCount(); }
 }
+
+std::uint32_t sim::virtualTickCount() { return host().tickCount(); }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/host_api.h"
 #include "sim/clock.h"
 #include "sim/game.h"
 
@@ -60,7 +61,7 @@ class ScriptHost {
   // The host functions the plug-in imports land here.
   void registerScript(void* module, void (*function)());
   void unregisterScript(void (*function)());
-  using KeyHandler = void (*)(std::uint32_t, std::uint16_t, std::uint8_t, int, int, int, int);
+  using KeyHandler = KeyboardHandler;
   void registerKeyboardHandler(KeyHandler handler);
   void unregisterKeyboardHandler(KeyHandler handler);
   void wait(std::uint32_t milliseconds);
@@ -82,6 +83,7 @@ class ScriptHost {
   Game& game_;
   Clock& clock_;
   void* module_ = nullptr;
+  bool loading_ = false;  // inside load(), while the entry registers
   std::unique_ptr<Script> script_;
   std::string modulePath_;
   KeyHandler keyboardHandler_ = nullptr;
