@@ -4,12 +4,19 @@
 #include "menu/menu_loop.h"
 #include "menu/status.h"
 
+namespace {
+
+// One step up or down. Values are not bounded, so a step past the ends of
+// the integer range wraps round as the game's own 32-bit arithmetic would,
+// rather than overflowing.
 int steppedValue(int value, bool up)
 {
   std::uint32_t bits = static_cast<std::uint32_t>(value);
   bits = up ? bits + 1u : bits - 1u;
   return static_cast<int>(bits);
 }
+
+} // namespace
 
 void valueAdjusterMenu(const std::string& title, ValueRow* rows, int rowCount, std::uint32_t repeatDelay,
                        const ValueReader& read, const ValueWriter& write)

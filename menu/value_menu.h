@@ -25,7 +25,3 @@ using ValueWriter = std::function<void(int vehicle, int row)>;
 // and nothing is restored on leaving.
 void valueAdjusterMenu(const std::string& title, ValueRow* rows, int rowCount, std::uint32_t repeatDelay,
                        const ValueReader& read, const ValueWriter& write);
-
-// The value one step up or down, two's complement at the ends of the range
-// rather than overflow: the menu passes on whatever it computed.
-int steppedValue(int value, bool up);

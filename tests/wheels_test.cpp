@@ -109,4 +109,15 @@ TEST_F(WheelsTest, SmokeColorLeavesTyreSmokeThatIsOn)
   EXPECT_TRUE(vehicle().toggles[20]);
 }
 
+// ## A step past the largest category wraps round instead of overflowing.
+TEST_F(WheelsTest, CategoryStepsPastTheIntegerRange)
+{
+  startWith([](sim::Vehicle& v) { v.wheelCategory = 2147483647; });
+  openPath("Wheels", {0});
+  ASSERT_EQ(title(), "Wheel Type");
+  press(vk::Right);
+  EXPECT_EQ(vehicle().wheelCategory, -2147483647 - 1);
+  EXPECT_EQ(highlighted(), valueText("Style", -2147483647 - 1));
+}
+
 } // namespace

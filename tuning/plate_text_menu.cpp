@@ -50,8 +50,8 @@ std::array<std::string, kPlateSlots> slotTexts()
   return texts;
 }
 
-// The game may keep the address it is given, so each commit hands over a
-// buffer of its own, nine bytes: up to eight characters and the zero.
+// Each commit builds the text in a fresh buffer of its own, nine bytes: up to
+// eight characters and the zero. The game copies the text during the call.
 void commitPlateText(int vehicle)
 {
   std::array<char, kPlateSlots + 1> buffer{};
