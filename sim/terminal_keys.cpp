@@ -44,6 +44,7 @@ void TerminalDecoder::flush(std::vector<TerminalKey>& keys)
 {
   if (pending_.size() == 1) keys.push_back({Kind::escape});
   pending_.clear();
+  skipping_ = false;
 }
 
 void TerminalDecoder::plain(unsigned char b, std::vector<TerminalKey>& keys)
@@ -64,6 +65,16 @@ void TerminalDecoder::plain(unsigned char b, std::vector<TerminalKey>& keys)
 
 void TerminalDecoder::byte(unsigned char b, std::vector<TerminalKey>& keys)
 {
+  // The rest of an overlong sequence: up to its final byte, or a control
+  // byte that starts something new.
+  if (skipping_) {
+    if (b >= 0x40 && b <= 0x7E) {
+      skipping_ = false;
+      return;
+    }
+    if (b >= 0x20 && b < 0x7F) return;
+    skipping_ = false;
+  }
   if (pending_.empty()) {
     plain(b, keys);
     return;
@@ -107,7 +118,10 @@ void TerminalDecoder::byte(unsigned char b, std::vector<TerminalKey>& keys)
     finishCsi(keys);
     return;
   }
-  if (s.size() > kMaxSequence) pending_.clear();
+  if (s.size() > kMaxSequence) {
+    pending_.clear();
+    skipping_ = true;
+  }
 }
 
 void TerminalDecoder::finishCsi(std::vector<TerminalKey>& keys)

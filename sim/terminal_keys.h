@@ -45,7 +45,8 @@ class TerminalDecoder {
   void plain(unsigned char b, std::vector<TerminalKey>& keys);
   void finishCsi(std::vector<TerminalKey>& keys);
 
-  std::string pending_;  // an escape sequence begun and not yet complete
+  std::string pending_;    // an escape sequence begun and not yet complete
+  bool skipping_ = false;  // inside a sequence too long to be a key
 };
 
 } // namespace sim

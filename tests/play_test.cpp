@@ -1,0 +1,187 @@
+// torvane-sim play: terminal bytes become keys, and a player at a terminal
+// (tmux standing in for one) opens the menu, moves, fits a spoiler, leaves
+// the vehicle and quits, with garbage on the line in between.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/terminal_keys.h"
+
+namespace {
+
+using Key = sim::TerminalKey;
+using Kind = Key::Kind;
+
+std::vector<Key> decode(const std::string& bytes, bool thenSilence = true)
+{
+  sim::TerminalDecoder decoder;
+  std::vector<Key> keys;
+  decoder.feed(bytes.data(), bytes.size(), keys);
+  if (thenSilence) decoder.flush(keys);
+  return keys;
+}
+
+// ## What terminals send for the keys play uses, in the forms xterm, tmux
+// and the Linux console use; everything else is dropped.
+TEST(TerminalKeys, DecodesTheKeysTerminalsSend)
+{
+  const struct {
+    std::string bytes;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"\x1b[A\x1b[B\x1b[C\x1b[D", {{Kind::up}, {Kind::down}, {Kind::right}, {Kind::left}}},
+      {"\x1bOA\x1bOD", {{Kind::up}, {Kind::left}}},        // application cursor mode
+      {"\x1b[1;5A", {{Kind::up}}},                          // with a modifier
+      {"\x1bOS\x1b[14~\x1b[[D\x1b[24~", {{Kind::function, 4}, {Kind::function, 4}, {Kind::function, 4}, {Kind::function, 12}}},
+      {"\x1bOp\x1bOx", {{Kind::keypad, 0}, {Kind::keypad, 8}}},
+      {"\r\n\x7f\x08\x1b[3~\x03", {{Kind::enter}, {Kind::enter}, {Kind::backspace}, {Kind::backspace}, {Kind::backspace}, {Kind::interrupt}}},
+      {"m8\x1bv", {{Kind::character, 'm'}, {Kind::character, '8'}, {Kind::character, 'v'}}},  // Alt-v is v
+      {"\x1b", {{Kind::escape}}},
+      {"\x1b\x1b[A", {{Kind::escape}, {Kind::up}}},
+      // Unknown sequences, bytes above ASCII, stray controls and a sequence
+      // far too long leave nothing behind and do not swallow what follows.
+      {std::string("\x1b[?1049h\x1b[200~\xff\xfe\x00\x07\xc3\xa9\x1b[99999999999999999999~q", 44), {{Kind::character, 'q'}}},
+      {"\x1b[1111111111111111111111111111111111111111111111A\x1b[B", {{Kind::down}}},
+      {"\x1b[12\x01\x1b[A", {{Kind::up}}},  // a control byte cuts a sequence off
+  };
+  for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << testing::PrintToString(c.bytes);
+
+  // A sequence split across reads waits for its end; a lone ESC is only the
+  // Escape key once the line has gone quiet.
+  sim::TerminalDecoder decoder;
+  std::vector<Key> keys;
+  decoder.feed("\x1b", 1, keys);
+  decoder.feed("[", 1, keys);
+  EXPECT_TRUE(keys.empty());
+  decoder.feed("B", 1, keys);
+  EXPECT_EQ(keys, (std::vector<Key>{{Kind::down}}));
+  EXPECT_EQ(decode("\x1b", false), std::vector<Key>{});
+}
+
+// Runs a command and returns what it printed.
+std::string output(const std::string& command)
+{
+  std::string text;
+  if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    pclose(pipe);
+  }
+  return text;
+}
+
+// A tmux server of the test's own with one 100x30 pane running play.
+class PlayInTmux : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    std::string pattern = (std::filesystem::temp_directory_path() / "torvane-play-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "TorvaneConfig.ini",
+                               dir_ / "TorvaneConfig.ini");
+    tmux_ = "tmux -L torvane-play-" + std::to_string(getpid()) + " ";
+    const std::string command = "cd " + dir_.string() + " && " + TORVANE_SIM_PATH +
+                                " play; echo \"play exited with $?\"; sleep 600";
+    ASSERT_EQ(std::system((tmux_ + "new-session -d -x 100 -y 30 -s play '" + command + "'").c_str()), 0);
+  }
+
+  void TearDown() override
+  {
+    if (!tmux_.empty()) std::system((tmux_ + "kill-server >/dev/null 2>&1").c_str());
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+
+  std::string screen() { return output(tmux_ + "capture-pane -p -t play"); }
+
+  // Waits until the screen matches; the last screen on failure.
+  ::testing::AssertionResult shows(const std::string& pattern)
+  {
+    const std::regex wanted(pattern);
+    std::string last;
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20); std::chrono::steady_clock::now() < end;) {
+      last = screen();
+      if (std::regex_search(last, wanted)) return ::testing::AssertionSuccess();
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return ::testing::AssertionFailure() << "no /" << pattern << "/ on the screen:\n" << last;
+  }
+
+  // The virtual tick in the header.
+  long tick()
+  {
+    std::smatch m;
+    const std::string s = screen();
+    return std::regex_search(s, m, std::regex("tick (\\d+)")) ? std::stol(m[1]) : -1;
+  }
+
+  // Lets `ms` of game time pass with no key held: the menu's wait after its
+  // last action is over and the next press is a press of its own.
+  void settle(long ms)
+  {
+    ASSERT_TRUE(shows("Keys held: none"));
+    const long from = tick();
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         tick() < from + ms && std::chrono::steady_clock::now() < end;)
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+
+  // One keystroke, as tmux names keys ("Up", "Enter", "F4") or a literal.
+  void press(const std::string& key, const std::string& thenShows)
+  {
+    settle(250);
+    ASSERT_EQ(std::system((tmux_ + "send-keys -t play " + key).c_str()), 0);
+    ASSERT_TRUE(shows(thenShows)) << "after " << key;
+  }
+
+  std::string tmux_;
+  std::filesystem::path dir_;
+};
+
+// ## A player's session at the terminal: open the menu, move to Spoiler,
+// fit and keep a variant, leave the vehicle, shrug off garbage, quit.
+TEST_F(PlayInTmux, OpenMoveFitSpoilerLeaveAndQuit)
+{
+  ASSERT_TRUE(shows("Player  in the vehicle"));
+  press("F4", "Torvane v0\\.8[^\\n]*\\n[^\\n]*Armor[\\s\\S]*1/25");
+  // Up wraps to the last row; seven more reach Spoiler, the 18th. Digit 8 is
+  // the keypad's 8, the shipped up key, as the arrow is.
+  press("Up", "25/25");
+  for (int row = 24; row >= 19; --row) press("Up", " " + std::to_string(row) + "/25");
+  press("8", "18/25");
+  ASSERT_TRUE(shows("[>\u25B6] Spoiler"));
+
+  press("Enter", "Spoiler 0 \\[SELECTED\\]");
+  press("Down", "Spoiler  1/3");  // previewed on the vehicle at once
+  press("Enter", "Spoiler 1 \\[SELECTED\\]");
+
+  press("v", "Player  on foot");
+  ASSERT_TRUE(shows("Not in vehicle\\."));
+  ASSERT_TRUE(shows("Spoiler  1/3"));  // the chosen variant stays fitted
+  EXPECT_EQ(screen().find("Spoiler 1 [SELECTED]"), std::string::npos) << "the menus closed";
+
+  // Bytes no key sends: unknown and overlong sequences, binary, UTF-8,
+  // control codes, a bracketed paste.
+  settle(100);
+  ASSERT_EQ(std::system((tmux_ + "send-keys -t play -H 1b 5b 39 39 39 39 39 39 39 39 39 39 39 39 39 7e ff fe 00 01 "
+                                 "1b 1b 5b 4f 1b 5b 5b 5a 1b 4f c3 a9 e2 96 b2 1b 5b 3f 31 30 34 39 68 07 1b 5b 32 30 "
+                                 "30 7e 78 1b 5b 32 30 31 7e")
+                                    .c_str()),
+            0);
+  press("v", "Player  in the vehicle");
+  press("m", "Torvane v0\\.8");
+
+  press("q", "play exited with 0");
+}
+
+} // namespace
