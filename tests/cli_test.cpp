@@ -1,0 +1,323 @@
+// torvane-sim run, as a user calls it: the built binary, its exit status,
+// what it prints and the trace it writes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// A folder of files for one test: the game folder (with the shipped
+// configuration), scripts and preset files.
+class CliTest : public ::testing::Test {
+ protected:
+  CliTest() {
+    std::string pattern = (fs::temp_directory_path() / "torvane-cli-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    dir_ = pattern;
+    fs::create_directory(gameDir());
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "TorvaneConfig.ini", gameDir() / "TorvaneConfig.ini");
+  }
+  ~CliTest() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  fs::path gameDir() const { return dir_ / "game"; }
+  fs::path file(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+    return dir_ / name;
+  }
+
+  // Runs "torvane-sim run --game-dir GAME" with these further arguments.
+  Outcome sim(const std::vector<std::string>& args) const {
+    std::vector<std::string> all = {TORVANE_SIM_PATH, "run", "--game-dir", gameDir().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    return spawn(all);
+  }
+  // Runs torvane-sim with exactly these arguments.
+  Outcome spawn(const std::vector<std::string>& args) const {
+    fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    Outcome outcome;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    outcome.out = readFile(out);
+    outcome.err = readFile(err);
+    return outcome;
+  }
+
+  // Runs a script and returns its dump lines, parsed; fails on any error.
+  std::vector<json> dumps(const std::string& script, std::vector<std::string> options = {}) const {
+    options.push_back(file("script.tvs", script).string());
+    Outcome outcome = sim(options);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    std::vector<json> result;
+    for (const std::string& line : lines(outcome.out)) result.push_back(json::parse(line));
+    return result;
+  }
+
+  fs::path dir_;
+};
+
+// ## Every mistake a user can make is named, with file and line, before
+// anything runs, and exits 2.
+TEST_F(CliTest, UserErrorsNameTheirPlaceAndExitTwo) {
+  const std::string goodPresets = R"({"presets": [{"name": "plain"}]})";
+  struct Case {
+    const char* what;
+    std::vector<std::string> options;
+    std::string script;
+    std::string presets;  // written to presets.json and passed with --vehicles when not empty
+    std::string expected; // in stderr; SCRIPT and PRESETS stand for the file paths
+  };
+  const std::vector<Case> cases = {
+      {"unknown option", {"--nope"}, "dump\n", "", "unknown option --nope"},
+      {"option without value", {"--fps="}, "dump\n", "", "--fps: expected a number"},
+      {"flag with value", {"--pretty=yes"}, "dump\n", "", "--pretty takes no value"},
+      {"zero fps", {"--fps", "0"}, "dump\n", "", "--fps: must be above 0"},
+      {"bad resolution", {"--resolution", "1920"}, "dump\n", "", "--resolution: expected WxH"},
+      {"bad start tick", {"--start-tick", "-5"}, "dump\n", "", "--start-tick: expected a number"},
+      {"unknown vehicle", {"--vehicle", "tank"}, "dump\n", "", "unknown preset \"tank\""},
+      {"unknown command", {}, "dump\ntap F4\njump\n", "", "SCRIPT:3: unknown command \"jump\""},
+      {"unknown key", {}, "# comment\n\ntap F25\n", "", "SCRIPT:3: unknown key \"F25\""},
+      {"duration without unit", {}, "wait 10\n", "", "SCRIPT:1: bad duration \"10\""},
+      {"missing argument", {}, "dump\nhold F4\n", "", "SCRIPT:2: usage: hold KEY DURATION"},
+      {"extra argument", {}, "tap F4 F5\n", "", "SCRIPT:1: usage: tap KEY"},
+      {"bad switch", {}, "dead yes\n", "", "SCRIPT:1: expected on or off"},
+      {"unknown preset in script", {}, "enter tank\n", "", "SCRIPT:1: unknown vehicle preset \"tank\""},
+      {"no vehicle to get back into", {"--vehicle", "none"}, "wait 1f\nenter\n", "",
+       "SCRIPT:2: there is no vehicle to get back into"},
+      {"preset syntax", {}, "dump\n", "{\"presets\": [\n  {\"name\": \"a\",\n   \"livery\": 2,,\n}]}", "PRESETS:3: "},
+      {"preset unknown field", {}, "dump\n", "{\"presets\": [\n {\"name\": \"a\"},\n {\"name\": \"b\",\n  \"spoiler\": 2}]}",
+       "PRESETS:4: preset \"b\": field \"spoiler\" is not a vehicle field"},
+      {"preset wrong type", {}, "dump\n", "{\"presets\": [{\"name\": \"a\",\n  \"primaryColor\": [1, 2]}]}",
+       "PRESETS:2: preset \"a\": field \"primaryColor\" must be [red, green, blue]"},
+      {"preset bad mod type", {}, "dump\n", "{\"presets\": [{\"name\": \"a\",\n\n  \"mods\": {\"19\": 1}}]}",
+       "PRESETS:3: preset \"a\": field \"mods.19\""},
+      {"preset without name", {}, "dump\n", "{\"presets\": [{\"livery\": 1}]}", "PRESETS:1: preset 1 needs a \"name\""},
+      {"preset unknown base", {}, "dump\n", "{\"presets\": [{\"name\": \"a\", \"base\": \"b\"}]}",
+       "unknown base preset \"b\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path script = file("script.tvs", c.script);
+    std::vector<std::string> args = c.options;
+    std::string expected = c.expected;
+    if (!c.presets.empty()) {
+      fs::path presets = file("presets.json", c.presets);
+      args.insert(args.end(), {"--vehicles", presets.string()});
+      if (expected.rfind("PRESETS", 0) == 0) expected.replace(0, 7, presets.string());
+    }
+    if (expected.rfind("SCRIPT", 0) == 0) expected.replace(0, 6, script.string());
+    args.push_back(script.string());
+    Outcome outcome = sim(args);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find(expected), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.out, "") << "nothing runs before the whole input is checked";
+  }
+}
+
+TEST_F(CliTest, MissingFilesAndPluginExitTwo) {
+  fs::path script = file("script.tvs", "dump\n");
+  Outcome noScript = sim({(dir_ / "absent.tvs").string()});
+  EXPECT_EQ(noScript.status, 2);
+  EXPECT_NE(noScript.err.find("absent.tvs: cannot open"), std::string::npos) << noScript.err;
+
+  Outcome noPresets = sim({"--vehicles", (dir_ / "absent.json").string(), script.string()});
+  EXPECT_EQ(noPresets.status, 2);
+  EXPECT_NE(noPresets.err.find("absent.json: cannot open"), std::string::npos) << noPresets.err;
+
+  Outcome noPlugin = sim({"--plugin", (dir_ / "absent.so").string(), script.string()});
+  EXPECT_EQ(noPlugin.status, 2);
+  EXPECT_NE(noPlugin.err.find("absent.so"), std::string::npos) << noPlugin.err;
+
+  Outcome noCommand = spawn({TORVANE_SIM_PATH});
+  EXPECT_EQ(noCommand.status, 2);
+  Outcome help = spawn({TORVANE_SIM_PATH, "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("usage: torvane-sim run"), std::string::npos);
+}
+
+// ## A dump line holds the display list, the sounds since the last dump,
+// the player and the vehicle sat in or last left.
+TEST_F(CliTest, DumpLinesCarryScreenSoundsPlayerAndVehicle) {
+  std::vector<json> out = dumps("tap F4\nwait 400ms\ndump\nleave\nwait 100ms\ndump\n");
+  ASSERT_EQ(out.size(), 2u);
+  const json& open = out[0];
+  for (const char* key : {"frame", "tick", "draws", "sounds", "player", "vehicle"}) EXPECT_TRUE(open.contains(key)) << key;
+  EXPECT_EQ(open["tick"].get<std::uint32_t>() - 100000u, open["frame"].get<std::uint32_t>() * 1000u / 60u);
+
+  const json& draws = open["draws"];
+  ASSERT_GE(draws.size(), 2u);
+  EXPECT_EQ(draws[0]["kind"], "text");
+  EXPECT_EQ(draws[0]["text"], "Torvane v0.8");
+  for (const char* key : {"x", "y", "font", "scale", "color", "centre"}) EXPECT_TRUE(draws[0].contains(key)) << key;
+  EXPECT_EQ(draws[1]["kind"], "rect");
+  for (const char* key : {"x", "y", "w", "h", "color"}) EXPECT_TRUE(draws[1].contains(key)) << key;
+  EXPECT_EQ(draws[1]["color"], json({0, 0, 0, 255}));
+
+  EXPECT_EQ(open["sounds"], json({"SELECT"}));
+  EXPECT_EQ(open["player"], json({{"inVehicle", true}, {"dead", false}, {"arrested", false}}));
+  const json& vehicle = open["vehicle"];
+  for (const char* key : {"handle", "preset", "modKit", "mods", "modCounts", "toggles", "windowTint", "wheelCategory",
+                          "livery", "liveryCount", "plateStyle", "plateText", "primaryColor", "secondaryColor",
+                          "pearlescent", "secondExtra", "smokeColor", "tyresCanBurst", "underglow", "underglowColor",
+                          "damaged"})
+    EXPECT_TRUE(vehicle.contains(key)) << key;
+  EXPECT_EQ(vehicle["preset"], "default");
+  EXPECT_EQ(vehicle["mods"].size(), 18u);
+  EXPECT_EQ(vehicle["toggles"].size(), 3u);
+  EXPECT_TRUE(vehicle["modKit"]) << "the open main menu prepared the vehicle";
+
+  const json& left = out[1];
+  EXPECT_EQ(left["sounds"], json::array()) << "sounds are reported once";
+  EXPECT_FALSE(left["player"]["inVehicle"]);
+  EXPECT_EQ(left["vehicle"]["handle"], vehicle["handle"]) << "the vehicle last left";
+  bool statusShown = false;
+  for (const json& draw : left["draws"])
+    statusShown |= draw["kind"] == "text" && draw["centre"] == true && draw["text"] == "Not in vehicle.";
+  EXPECT_TRUE(statusShown);
+}
+
+TEST_F(CliTest, OptionsReachTheGame) {
+  std::vector<json> onFoot = dumps("dump\nenter tuner\ndump\n", {"--vehicle", "none", "--start-tick", "0xFFFFFFF0"});
+  ASSERT_EQ(onFoot.size(), 2u);
+  EXPECT_TRUE(onFoot[0]["vehicle"].is_null());
+  EXPECT_EQ(onFoot[0]["tick"], 0xFFFFFFF0u);
+  EXPECT_EQ(onFoot[1]["vehicle"]["preset"], "tuner");
+
+  fs::path presets = file("presets.json", R"({"presets": [
+    {"name": "plain"},
+    {"name": "striped", "base": "default", "livery": 2, "mods": {"0": 1}, "plateText": "STRIPE"}]})");
+  std::vector<json> custom = dumps("dump\nenter plain\ndump\n", {"--vehicles", presets.string(), "--vehicle", "striped"});
+  ASSERT_EQ(custom.size(), 2u);
+  const json& striped = custom[0]["vehicle"];
+  EXPECT_EQ(striped["preset"], "striped");
+  EXPECT_EQ(striped["livery"], 2);
+  EXPECT_EQ(striped["mods"]["0"], 1);
+  EXPECT_EQ(striped["plateText"], "STRIPE");
+  EXPECT_EQ(striped["modCounts"]["23"], 24) << "the rest comes from its base";
+  const json& plain = custom[1]["vehicle"];
+  EXPECT_EQ(plain["modCounts"]["0"], 0) << "without a base a preset starts stock";
+  EXPECT_NE(plain["handle"], striped["handle"]);
+
+  std::vector<json> small = dumps("tap F4\nwait 400ms\ndump\n", {"--resolution", "1280x720", "--fps", "30"});
+  ASSERT_EQ(small.size(), 1u);
+  EXPECT_EQ(small[0]["tick"].get<std::uint32_t>() - 100000u, small[0]["frame"].get<std::uint32_t>() * 1000u / 30u);
+  // The title row is 250 pixels wide on any screen.
+  EXPECT_NEAR(small[0]["draws"][1]["w"].get<double>(), 250.0 / 1280, 1e-6);
+}
+
+// ## --trace writes one JSON line per native call, arguments decoded.
+TEST_F(CliTest, TraceDecodesEveryNativeCall) {
+  fs::path trace = dir_ / "trace.jsonl";
+  dumps("tap F4\nwait 100ms\n", {"--trace", trace.string()});
+  std::vector<std::string> calls = lines(readFile(trace));
+  ASSERT_FALSE(calls.empty());
+  bool sawSound = false, sawResolution = false, sawPlayer = false;
+  for (const std::string& line : calls) {
+    json call = json::parse(line);
+    ASSERT_TRUE(call["frame"].is_number_unsigned()) << line;
+    ASSERT_TRUE(call["args"].is_array()) << line;
+    std::string native = call["native"];
+    ASSERT_EQ(native.rfind("0x", 0), 0u) << line;
+    for (char& c : native) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (native == "0X67C540AA08E4A6F5") {
+      sawSound = true;
+      EXPECT_EQ(call["args"], json({-1, "SELECT", "HUD_FRONTEND_DEFAULT_SOUNDSET", 0}));
+      EXPECT_FALSE(call.contains("result")) << "a sound returns nothing";
+    }
+    if (native == "0X888D57E407E63624") {
+      sawResolution = true;
+      EXPECT_EQ(call["args"], json({nullptr, nullptr})) << "out-addresses are null";
+    }
+    if (native == "0XD80958FC74E988A6") {
+      sawPlayer = true;
+      EXPECT_TRUE(call.contains("result"));
+    }
+  }
+  EXPECT_TRUE(sawSound && sawResolution && sawPlayer);
+}
+
+// Reports the first line that differs (the whole texts are far too long to
+// print).
+void expectSameLines(const std::string& first, const std::string& second) {
+  std::vector<std::string> a = lines(first), b = lines(second);
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) {
+      ADD_FAILURE() << "line " << i + 1 << " differs:\n" << a[i] << "\n" << b[i];
+      return;
+    }
+  EXPECT_EQ(a.size(), b.size());
+}
+
+// ## The same script gives the same output and the same trace, byte for byte.
+TEST_F(CliTest, RunsAreDeterministic) {
+  fs::path demo = fs::path(TORVANE_SOURCE_DIR) / "scenarios" / "demo.tvs";
+  Outcome first = sim({"--trace", (dir_ / "first.jsonl").string(), demo.string()});
+  Outcome second = sim({"--trace", (dir_ / "second.jsonl").string(), demo.string()});
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_FALSE(first.out.empty());
+  expectSameLines(first.out, second.out);
+  expectSameLines(readFile(dir_ / "first.jsonl"), readFile(dir_ / "second.jsonl"));
+}
+
+// ## --pretty draws the menu as a box a person reads.
+TEST_F(CliTest, PrettyOutputShowsTheMenuAsSeen) {
+  fs::path script = file("script.tvs", "# Open it\ntap F4\nwait 400ms\ntap NUMPAD8\nwait 200ms\ndump\n");
+  Outcome outcome = sim({"--pretty", "--vehicle", "bare", script.string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  for (const char* expected : {"## Open it", "| Torvane v0.8", "| > Max Out & Random Look", "|   (Spoiler)", "| 25/25",
+                               "sounds: SELECT, NAV_UP_DOWN"})
+    EXPECT_NE(outcome.out.find(expected), std::string::npos) << expected << " in\n" << outcome.out;
+}
+
+} // namespace
