@@ -220,3 +220,29 @@ TEST(Screenshot, CommandLineShootsFramesAndReportsBadLines)
     EXPECT_NE(err().find(c.message), std::string::npos) << c.script << " gave: " << err();
   }
 }
+
+// ## The README's pictures are what the gallery scenarios shoot today.
+TEST(Screenshot, GalleryPicturesAreUpToDate)
+{
+  const std::filesystem::path source(TORVANE_SOURCE_DIR);
+  TempDir dir;
+  std::filesystem::copy_file(source / "TorvaneConfig.ini", dir.path / "TorvaneConfig.ini");
+  auto bytes = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(source / "scenarios" / "gallery")) {
+    const std::string command = "cd " + dir.path.string() + " && " + TORVANE_SIM_PATH + " run '" +
+                                entry.path().string() + "' >/dev/null 2>err.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0) << entry.path() << ": " << bytes(dir.path / "err.txt");
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
+    if (entry.path().extension() != ".png") continue;
+    ++pictures;
+    const std::filesystem::path committed = source / "docs" / "gallery" / entry.path().filename();
+    EXPECT_TRUE(bytes(entry.path()) == bytes(committed))
+        << committed << " is not what its scenario shows now: run scripts/gallery";
+  }
+  EXPECT_GE(pictures, 6);
+}
