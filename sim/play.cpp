@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -395,6 +396,37 @@ class RawTerminal {
   termios saved_{};
 };
 
+// What is written to standard error while the screen is ours (the host's
+// reports, sanitizer notes) would land in the middle of it: it is kept in a
+// file and shown once the terminal is back.
+class HeldErrors {
+ public:
+  HeldErrors()
+  {
+    std::fflush(stderr);
+    file_ = std::tmpfile();
+    saved_ = file_ ? ::dup(STDERR_FILENO) : -1;
+    if (saved_ >= 0) ::dup2(::fileno(file_), STDERR_FILENO);
+  }
+  ~HeldErrors()
+  {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    std::rewind(file_);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) std::fwrite(buffer, 1, n, stderr);
+    std::fclose(file_);
+  }
+  HeldErrors(const HeldErrors&) = delete;
+  HeldErrors& operator=(const HeldErrors&) = delete;
+
+ private:
+  std::FILE* file_ = nullptr;
+  int saved_ = -1;
+};
+
 void terminalSize(int& width, int& height)
 {
   winsize size{};
@@ -446,6 +478,7 @@ int play(const SessionOptions& options, std::ostream& errors)
 
   std::string failure;
   {
+    HeldErrors heldErrors;
     RawTerminal terminal;
     TerminalDecoder decoder;
     KeyPresser presser;
