@@ -2,6 +2,7 @@
 // eight-row window and its counter, dimmed categories, repair, max out, and
 // leaving the vehicle with menus open.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -343,6 +344,33 @@ TEST_F(MainMenuTest, MaxOutDrawsTheLookFromTheSeededGenerator) {
     EXPECT_EQ(title(), "Torvane v0.8");
     EXPECT_FALSE(status().has_value());
   }
+}
+
+// ## Counts the game should never give, at the ends of the integer range:
+// no overflow (the sanitizer build watches), the largest count draws from the
+// whole range, and the draws stay in step.
+TEST_F(MainMenuTest, MaxOutWithAbsurdCounts) {
+  constexpr std::uint32_t kStartTick = 777777;
+  start("default", TORVANE_PLUGIN_PATH, [](sim::SessionOptions& o) {
+    o.startTick = kStartTick;
+    sim::Vehicle& v = o.presets["default"];
+    v.mods[16] = 2;
+    v.modCounts[16] = INT_MIN;
+    v.modCounts[1] = INT_MAX;
+    v.modCounts[2] = INT_MIN;
+  });
+  ReferenceRand rand{kStartTick + 1000 / 60};
+  openMenu();
+  press(vk::Up);
+  press(vk::Select);
+  EXPECT_EQ(vehicle().mods[16], 2) << "the game takes no armor variant from a count below zero";
+  EXPECT_EQ(vehicle().mods[1], rand.next() - 1);
+  EXPECT_EQ(vehicle().mods[2], (rand.next(), -1));
+  rand.next();  // chassis
+  for (int type : {4, 8, 9, 6, 7}) (void)type, rand.next();
+  rand.next();  // xenon
+  for (int type : {10, 3, 0, 15}) (void)type, rand.next();
+  EXPECT_EQ(vehicle().windowTint, rand.next() % 4) << "later draws still in step";
 }
 
 // ## Leaving the vehicle closes every open menu at once, without a slide-out

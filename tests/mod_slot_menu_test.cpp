@@ -1,6 +1,8 @@
 // The mod-slot menu: numbered variants with the stock part first, the fitted
 // one marked, preview on move, wrap-around over the listed rows, and the
 // vehicles whose variants do not fit in its ten rows.
+#include <climits>
+
 #include "menu_walk.h"
 
 namespace {
@@ -140,7 +142,8 @@ TEST_F(ModSlotMenuTest, FittedVariantWithoutARow) {
     int fitted;
     const char* cursor;
   };
-  for (const Case& c : {Case{5, "Spoiler 3"}, Case{-3, "Spoiler 0"}}) {
+  const Case cases[] = {{5, "Spoiler 3"}, {-3, "Spoiler 0"}, {INT_MAX, "Spoiler 3"}, {INT_MIN, "Spoiler 0"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.fitted);
     start("default", TORVANE_PLUGIN_PATH, [&](sim::SessionOptions& o) { o.presets["default"].mods[0] = c.fitted; });
     openSub("Spoiler");

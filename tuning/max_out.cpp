@@ -1,5 +1,6 @@
 // "Max Out & Random Look": the performance parts at their best, the turbo
 // fitted, and a random look drawn from the script's generator.
+#include <algorithm>
 #include <array>
 
 #include "host/native_call.h"
@@ -25,16 +26,16 @@ void fitMod(int vehicle, int type, int variant) { callNative(native::setMod, veh
 // stock part; the draw is still taken so the sequence stays the same.
 int randomVariant(int vehicle, int type)
 {
-  int count = variantCount(vehicle, type);
-  if (count < 0) count = 0;
-  return nextRandom() % (count + 1) - 1;
+  const long long choices = std::max(variantCount(vehicle, type), 0) + 1LL;
+  return static_cast<int>(nextRandom() % choices) - 1;
 }
 
 } // namespace
 
 void maxOutAndRandomize(int vehicle)
 {
-  for (int type : performanceTypes) fitMod(vehicle, type, variantCount(vehicle, type) - 1);
+  // The last variant; with none (or a count below zero) the stock part.
+  for (int type : performanceTypes) fitMod(vehicle, type, std::max(variantCount(vehicle, type), 0) - 1);
   callNative(native::toggleMod, vehicle, kTurbo, 1);
 
   // Every draw is made before anything is applied; the order of the draws is

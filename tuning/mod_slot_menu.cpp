@@ -30,17 +30,19 @@ void modSlotMenu(int modType, std::string title)
   }
   int vehicle = playerVehicle();
   int committed = callNativeInt(native::getMod, vehicle, modType);
-  const int choiceCount = callNativeInt(native::modCount, vehicle, modType) + 1;
-  if (choiceCount <= 0) return;
+  const int variantCount = callNativeInt(native::modCount, vehicle, modType);
+  if (variantCount < 0) return;  // not even the stock part to list
 
-  for (int i = 0; i < kModChoiceRows; ++i) modChoices[i] = {i - 1, false, i < choiceCount};
   // Variants past the table's ten rows cannot be shown; the cursor stays on
   // the rows drawn.
-  const int rowCount = std::min(choiceCount, kModChoiceRows);
-  int cursor = startRow(committed + 1, rowCount);
+  const int rowCount = std::min(variantCount, kModChoiceRows - 1) + 1;
+  for (int i = 0; i < kModChoiceRows; ++i) modChoices[i] = {i - 1, false, i < rowCount};
+  // The fitted variant's row, or a place off the table on its side.
+  const int fittedRow = static_cast<int>(std::clamp(committed + 1LL, -1LL, static_cast<long long>(kModChoiceRows)));
+  int cursor = startRow(fittedRow, rowCount);
   // False while a fitted variant without a row is on the vehicle and the
   // highlighted row has not been previewed yet.
-  bool cursorFitted = cursor == committed + 1;
+  bool cursorFitted = cursor == fittedRow;
   std::uint32_t waitWindow = 150;
 
   for (;;) {
