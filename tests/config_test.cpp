@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ const ConfigCase kCases[] = {
     {"all seven moved", "[config]\nmenu_key=112\nselect_key=13\nup_key=38\ndown_key=40\nleft_key=37\nright_key=39\nback_key=8\n",
      {0x70, 0x0D, 0x26, 0x28, 0x25, 0x27, 0x08}},
 };
+
+// Cases print as their names in failure messages.
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 
 class ConfigTest : public TestPluginTest, public ::testing::WithParamInterface<ConfigCase> {
  protected:

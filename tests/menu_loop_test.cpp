@@ -234,6 +234,23 @@ TEST_F(MenuLoopTest, MenuKeyReleaseClosesTheInnermostMenu)
   EXPECT_EQ(takeSounds(), (Sounds{"NAV_UP_DOWN", "NAV_UP_DOWN"}));
 }
 
+// ## With back held the menu key's release is not tested, so it is not used
+// up: after the menu closes, the main loop finds it and opens the menu again.
+TEST_F(MenuLoopTest, BackHeldLeavesTheMenuKeyReleaseUnused)
+{
+  startTest();
+  openMenu();
+  takeSounds();
+  session().down(vk::Menu);
+  session().up(vk::Menu);
+  session().down(vk::Back);
+  waitFrames(1);
+  session().up(vk::Back);
+  waitFrames(1);
+  EXPECT_EQ(takeSounds(), (Sounds{"NAV_UP_DOWN", "SELECT"}));
+  EXPECT_EQ(title(), "Test Menu");
+}
+
 // ## While the player is dead or under arrest the open menu is held: nothing
 // is drawn and no key is read; afterwards it carries on where it was.
 TEST_F(MenuLoopTest, HeldWhileOutOfPlay)
