@@ -1,0 +1,91 @@
+# The Windows build, cross-compiled with MinGW-w64 (preset "windows"):
+#   Torvane.asi      the plug-in a player installs, from host/, menu/, tuning/
+#   ScriptHookV.dll  the stand-in script host and simulated game, from sim/
+#   torvane-sim.exe  the same command line as on Linux
+# Everything is linked with the GCC runtime inside (libgcc, libstdc++,
+# winpthread), so the files need nothing but Windows' own DLLs.
+
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+if(NOT CMAKE_DLLTOOL)
+  find_program(CMAKE_DLLTOOL NAMES ${TORVANE_MINGW_TRIPLE}-dlltool x86_64-w64-mingw32-dlltool dlltool REQUIRED)
+endif()
+
+# Header-only libraries are the same for every target; take the build
+# machine's copies without putting its whole include folder on the path.
+set(TORVANE_HEADER_ONLY_DIR ${CMAKE_CURRENT_BINARY_DIR}/header-only)
+file(MAKE_DIRECTORY ${TORVANE_HEADER_ONLY_DIR})
+foreach(header nlohmann/json.hpp stb/stb_truetype.h)
+  get_filename_component(folder ${header} DIRECTORY)
+  find_path(TORVANE_${folder}_ROOT ${header} PATHS /usr/include /usr/local/include NO_CMAKE_FIND_ROOT_PATH)
+  if(TORVANE_${folder}_ROOT)
+    file(CREATE_LINK ${TORVANE_${folder}_ROOT}/${folder} ${TORVANE_HEADER_ONLY_DIR}/${folder} SYMBOLIC)
+  endif()
+endforeach()
+
+# --- The plug-in -------------------------------------------------------------
+
+# The host functions are imported by the real host's decorated names; the
+# import library is made from a module-definition file, not from any header
+# or library of the host.
+set(TORVANE_HOST_IMPORTS ${CMAKE_CURRENT_BINARY_DIR}/libScriptHookV_imports.a)
+add_custom_command(
+  OUTPUT ${TORVANE_HOST_IMPORTS}
+  COMMAND ${CMAKE_DLLTOOL} --machine i386:x86-64 --input-def ${CMAKE_CURRENT_SOURCE_DIR}/host/ScriptHookV.def
+          --output-lib ${TORVANE_HOST_IMPORTS}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/host/ScriptHookV.def
+  COMMENT "Import library for ScriptHookV.dll"
+  VERBATIM)
+add_custom_target(ScriptHookVImports DEPENDS ${TORVANE_HOST_IMPORTS})
+
+file(GLOB TORVANE_PLUGIN_SOURCES CONFIGURE_DEPENDS host/*.cpp menu/*.cpp tuning/*.cpp)
+list(FILTER TORVANE_PLUGIN_SOURCES EXCLUDE REGEX ".*/host/ini_file_[a-z]+\\.cpp$")
+
+# inih where the target has it (a developer on Windows with it installed),
+# else our own reader, which answers the same.
+find_path(TORVANE_INIREADER_INCLUDE INIReader.h)
+find_library(TORVANE_INIREADER_LIBRARY INIReader)
+find_library(TORVANE_INIH_LIBRARY inih)
+if(TORVANE_INIREADER_INCLUDE AND TORVANE_INIREADER_LIBRARY AND TORVANE_INIH_LIBRARY)
+  message(STATUS "Torvane.asi reads its INI with inih")
+  list(APPEND TORVANE_PLUGIN_SOURCES host/ini_file_inih.cpp)
+  set(TORVANE_INI_LIBRARIES ${TORVANE_INIREADER_LIBRARY} ${TORVANE_INIH_LIBRARY})
+else()
+  message(STATUS "Torvane.asi reads its INI with its own reader (no inih for the target)")
+  list(APPEND TORVANE_PLUGIN_SOURCES host/ini_file_own.cpp)
+  set(TORVANE_INI_LIBRARIES)
+endif()
+
+add_library(Torvane SHARED ${TORVANE_PLUGIN_SOURCES})
+set_target_properties(Torvane PROPERTIES PREFIX "" OUTPUT_NAME "Torvane" SUFFIX ".asi")
+target_include_directories(Torvane PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+if(TORVANE_INIREADER_INCLUDE AND TORVANE_INI_LIBRARIES)
+  target_include_directories(Torvane PRIVATE ${TORVANE_INIREADER_INCLUDE})
+endif()
+target_link_libraries(Torvane PRIVATE ${TORVANE_HOST_IMPORTS} ${TORVANE_INI_LIBRARIES})
+add_dependencies(Torvane ScriptHookVImports)
+
+# --- The stand-in platform ------------------------------------------------------
+
+file(GLOB TORVANE_SIM_SOURCES CONFIGURE_DEPENDS sim/*.cpp)
+# play.cpp drives a POSIX terminal; play_windows.cpp says so on Windows.
+list(FILTER TORVANE_SIM_SOURCES EXCLUDE REGEX ".*/sim/(main|play|platform_[a-z]+|[a-z_]+_windows)\\.cpp$")
+add_library(ScriptHookV SHARED ${TORVANE_SIM_SOURCES} sim/platform_windows.cpp sim/play_windows.cpp
+                               sim/ScriptHookV.def)
+set_target_properties(ScriptHookV PROPERTIES PREFIX "")
+target_include_directories(ScriptHookV PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(ScriptHookV SYSTEM PUBLIC ${TORVANE_HEADER_ONLY_DIR})
+# The decorated host functions come from the .def file; the rest of the
+# library is exported whole for torvane-sim.exe. The linker leaves out the
+# GCC runtime by itself, and the unwinder and winpthread by this list.
+target_link_options(ScriptHookV PRIVATE -Wl,--export-all-symbols -Wl,--exclude-libs,libwinpthread.a:libgcc_eh.a)
+
+add_executable(torvane-sim sim/main.cpp)
+target_link_libraries(torvane-sim PRIVATE ScriptHookV)
+target_compile_definitions(torvane-sim PRIVATE TORVANE_PLUGIN_DEFAULT="$<TARGET_FILE:Torvane>")
+add_dependencies(torvane-sim Torvane)
+
+if(TORVANE_TESTS)
+  enable_testing()
+  add_subdirectory(tests/wine)
+endif()
