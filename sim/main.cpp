@@ -123,19 +123,21 @@ const std::vector<OptionSpec>& runOptions() {
   return specs;
 }
 
-// Options as "--name value" or "--name=value", then the script.
+// Options as "--name value" or "--name=value", before or after the script;
+// everything after "--" is the script.
 RunOptions parseRunOptions(const std::vector<std::string>& args, bool wantScript = true) {
   RunOptions options;
   options.session.pluginPath = TORVANE_PLUGIN_DEFAULT;
+  std::vector<std::string> scripts;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0 || arg == "--") {
-      std::size_t scriptAt = arg == "--" ? i + 1 : i;
-      if (scriptAt >= args.size()) break;
-      if (!wantScript) throw UsageError("takes no SCRIPT, only options");
-      if (!options.script.empty() || scriptAt + 1 < args.size()) throw UsageError("give exactly one SCRIPT");
-      options.script = args[scriptAt];
+    if (arg == "--") {
+      scripts.insert(scripts.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
       break;
+    }
+    if (arg.rfind("--", 0) != 0) {
+      scripts.push_back(arg);
+      continue;
     }
     std::string name = arg.substr(0, arg.find('='));
     const OptionSpec* spec = nullptr;
@@ -152,7 +154,10 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, bool wantScript
     }
     spec->apply(options, value);
   }
-  if (wantScript && options.script.empty()) throw UsageError("no SCRIPT given");
+  if (!wantScript && !scripts.empty()) throw UsageError("takes no SCRIPT, only options");
+  if (wantScript && scripts.empty()) throw UsageError("no SCRIPT given");
+  if (scripts.size() > 1) throw UsageError("give exactly one SCRIPT, not " + std::to_string(scripts.size()));
+  if (!scripts.empty()) options.script = scripts.front();
   return options;
 }
 

@@ -125,6 +125,7 @@ TEST_F(CliTest, UserErrorsNameTheirPlaceAndExitTwo) {
       {"bad resolution", {"--resolution", "1920"}, "dump\n", "", "--resolution: expected WxH"},
       {"bad start tick", {"--start-tick", "-5"}, "dump\n", "", "--start-tick: expected a number"},
       {"unknown vehicle", {"--vehicle", "tank"}, "dump\n", "", "unknown preset \"tank\""},
+      {"two scripts", {"other.tvs"}, "dump\n", "", "give exactly one SCRIPT"},
       {"unknown command", {}, "dump\ntap F4\njump\n", "", "SCRIPT:3: unknown command \"jump\""},
       {"unknown key", {}, "# comment\n\ntap F25\n", "", "SCRIPT:3: unknown key \"F25\""},
       {"duration without unit", {}, "wait 10\n", "", "SCRIPT:1: bad duration \"10\""},
@@ -300,9 +301,12 @@ void expectSameLines(const std::string& first, const std::string& second) {
 
 // ## The same script gives the same output and the same trace, byte for byte.
 TEST_F(CliTest, RunsAreDeterministic) {
-  fs::path demo = fs::path(TORVANE_SOURCE_DIR) / "scenarios" / "demo.tvs";
-  Outcome first = sim({"--trace", (dir_ / "first.jsonl").string(), demo.string()});
-  Outcome second = sim({"--trace", (dir_ / "second.jsonl").string(), demo.string()});
+  // The random look draws from the generator seeded with the tick count.
+  fs::path script = file("script.tvs",
+                         "tap F4\nwait 400ms\ntap NUMPAD8\nwait 200ms\ntap NUMPAD5\nwait 300ms\ndump\n"
+                         "tap NUMPAD2\nwait 200ms\nhold NUMPAD5 600ms\ndump\n");
+  Outcome first = sim({"--trace", (dir_ / "first.jsonl").string(), script.string()});
+  Outcome second = sim({"--trace", (dir_ / "second.jsonl").string(), script.string()});
   ASSERT_EQ(first.status, 0) << first.err;
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_FALSE(first.out.empty());

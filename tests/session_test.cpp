@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "sim/key_names.h"
+#include "sim/scenario_script.h"
 #include "sim/script_host.h"
 #include "sim/session.h"
 #include "sim/vehicle_json.h"
@@ -118,6 +120,32 @@ TEST(SessionKeys, WaitEndsOnTheFirstFrameThatReachesTheTime) {
       }
     }
   }
+}
+
+// ## A script stops at the first protocol error and names the command's line.
+TEST(Scenario, StopsAtTheFirstProtocolError) {
+  // Dumps, and breaks the protocol on the first one as a faulty plug-in would.
+  struct FaultyDumps : sim::ScenarioOutput {
+    explicit FaultyDumps(sim::Session& session) : session(session) {}
+    void dump(const nlohmann::json&) override {
+      if (++dumps == 1) session.host().nativeCall();
+    }
+    sim::Session& session;
+    int dumps = 0;
+  };
+  auto session = listeningSession(60);
+  std::istringstream text("wait 1f\n\n# then\ndump\nwait 1f\ndump\n");
+  sim::Scenario scenario = sim::Scenario::parse(text, "faulty.tvs", sim::builtInPresets());
+  FaultyDumps output(*session);
+  try {
+    scenario.run(*session, output);
+    ADD_FAILURE() << "the protocol error went unnoticed";
+  } catch (const sim::ProtocolFailure& failure) {
+    EXPECT_EQ(std::string(failure.what()).rfind("faulty.tvs:4: ", 0), 0u) << failure.what();
+    EXPECT_NE(std::string(failure.what()).find(session->error()), std::string::npos) << failure.what();
+  }
+  EXPECT_FALSE(session->ok());
+  EXPECT_EQ(output.dumps, 1);
 }
 
 // ## Key names read back as the same code, in any case.
