@@ -1,6 +1,5 @@
 #include "sim/play.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -15,7 +14,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <variant>
 
@@ -131,6 +129,9 @@ int colourIndex(const Rgb& c)
   return 16 + 36 * level(r) + 6 * level(g) + level(b);
 }
 
+// A position in cells; far off-screen positions stay far off-screen.
+int cellOf(float position) { return static_cast<int>(std::lround(std::clamp(position, -1000.0f, 1000.0f))); }
+
 Rgb blendOver(const Rgba& colour, const Rgb& under)
 {
   const float a = std::clamp(colour[3], 0, 255) / 255.0f;
@@ -227,7 +228,7 @@ void drawFrame(Grid& grid, int top, int height, const Game& game, bool utf8)
     const float yPx = text->y * h, xPx = text->x * w;
     if (!std::isfinite(yPx) || !std::isfinite(xPx)) continue;
     if (yPx - lineY > 4.0f) {
-      line = std::max(line + 1, static_cast<int>(std::lround(std::clamp(yPx / kLinePx, -1.0f, 1000.0f))));
+      line = std::max(line + 1, cellOf(yPx / kLinePx));
       lineY = yPx;
     }
     if (line >= height) break;
@@ -243,18 +244,23 @@ void drawFrame(Grid& grid, int top, int height, const Game& game, bool utf8)
     Rgb background = kBackdrop;
     if (under) {
       background = blendOver(under->color, kBackdrop);
-      const int from = static_cast<int>(std::lround((under->x - std::fabs(under->w) / 2) * w / kColumnPx));
-      const int to = static_cast<int>(std::lround((under->x + std::fabs(under->w) / 2) * w / kColumnPx));
+      const int from = cellOf((under->x - std::fabs(under->w) / 2) * w / kColumnPx);
+      const int to = cellOf((under->x + std::fabs(under->w) / 2) * w / kColumnPx);
       grid.fill(top + line, std::max(from, 0), std::min(to, kScreenColumns), colourIndex(background));
       const bool lighter = under->color[0] + under->color[1] + under->color[2] > 0;
       if (lighter && from >= 1) grid.putGlyph(top + line, from - 1, utf8 ? "\u25B6" : ">", -1, true);
     }
 
     std::string caption = text->text;
-    const int fg = colourIndex(Rgb{text->color[0], text->color[1], text->color[2]});
+    // Dark text on a dark band (a dimmed row) is lifted just enough to be
+    // read on a terminal, where the game's faint grey would vanish.
+    Rgb ink{text->color[0], text->color[1], text->color[2]};
+    const int inkGrey = (ink[0] + ink[1] + ink[2]) / 3, bandGrey = (background[0] + background[1] + background[2]) / 3;
+    if (inkGrey < bandGrey + 48) ink = {bandGrey + 48, bandGrey + 48, bandGrey + 48};
+    const int fg = colourIndex(ink);
     const bool bold = text->font == 1 || text->scale > 0.42f;
-    int column = static_cast<int>(std::lround(xPx / kColumnPx));
-    if (text->centre) column = static_cast<int>(std::lround(text->x * kScreenColumns - caption.size() / 2.0));
+    int column = cellOf(xPx / kColumnPx);
+    if (text->centre) column = cellOf(text->x * kScreenColumns - static_cast<float>(caption.size()) / 2.0f);
     for (char ch : caption) {
       if (column >= kScreenColumns) break;
       std::string glyph(1, ch);
@@ -527,7 +533,7 @@ int play(const SessionOptions& options, std::ostream& errors)
           } else if (game.currentVehicle()) {
             session->enter();
             notice = "Back in the vehicle.";
-          } else {
+          } else if (!options.presets.empty()) {
             session->enter(options.presets.count("default") ? "default" : options.presets.begin()->first);
             notice = "In a new vehicle.";
           }
