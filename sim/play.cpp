@@ -72,16 +72,22 @@ PlayAction actionFor(const TerminalKey& key, const PlayBindings& bindings)
 
 void KeyPresser::press(Session& session, std::uint32_t key)
 {
-  session.down(key);  // a repeat while the key is down
-  lastPress_[key] = session.tick();
+  const std::uint32_t now = session.tick();
+  auto previous = lastPress_.find(key);
+  const bool repeating = previous != lastPress_.end() && now - previous->second < kQuietReleaseMs;
+  session.down(key);  // a repeat message while the key is down
+  down_[key] = Down{now, repeating};
+  lastPress_[key] = now;
 }
 
 void KeyPresser::releaseQuiet(Session& session)
 {
-  for (auto it = lastPress_.begin(); it != lastPress_.end();) {
-    if (session.tick() - it->second >= kQuietReleaseMs) {
+  const std::uint32_t now = session.tick();
+  for (auto it = down_.begin(); it != down_.end();) {
+    const Down& d = it->second;
+    if (d.repeating ? now - d.since >= kQuietReleaseMs : now != d.since) {
       session.up(it->first);
-      it = lastPress_.erase(it);
+      it = down_.erase(it);
     } else {
       ++it;
     }
@@ -91,7 +97,7 @@ void KeyPresser::releaseQuiet(Session& session)
 std::vector<std::uint32_t> KeyPresser::held() const
 {
   std::vector<std::uint32_t> keys;
-  for (const auto& [key, tick] : lastPress_) keys.push_back(key);
+  for (const auto& [key, d] : down_) keys.push_back(key);
   return keys;
 }
 

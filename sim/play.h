@@ -13,11 +13,15 @@
 // `q` or Ctrl-C quits.
 //
 // Presses and releases. A terminal reports a key each time it is pressed or
-// repeated, never its release. A press sends key-down at once; a key that
-// is not reported again within kQuietReleaseMs is released (key-up). That
-// gap is longer than a terminal's repeat interval (25 to 50 ms), so a held
-// key stays down while the terminal repeats it, and shorter than the 150 ms
-// a menu waits after an action, so a tap acts exactly once.
+// auto-repeated, never its release. A lone press is a tap: key-down, one
+// frame, key-up, as a script's "tap", so it acts once even in the colour
+// menus that step every 25 ms while a key is down. A press that follows the
+// key's previous one within kQuietReleaseMs is the terminal repeating a held
+// key: the key goes down and stays down until kQuietReleaseMs pass without a
+// press. That gap is longer than a terminal's repeat interval (25 to 50 ms),
+// so a held key stays down while the terminal repeats it. A held key thus
+// taps once, then holds from the terminal's first repeats on (after its
+// repeat delay), as typing into a text field does.
 #pragma once
 
 #include <cstdint>
@@ -48,16 +52,22 @@ struct PlayAction {
 };
 PlayAction actionFor(const TerminalKey& key, const PlayBindings& bindings);
 
-// Turns presses into key-down and key-up messages, releasing a key once it
-// has gone kQuietReleaseMs of virtual time without a press.
+// Turns presses into key-down and key-up messages, in virtual time.
 class KeyPresser {
  public:
   void press(Session& session, std::uint32_t key);
+  // Before each frame: key-up for taps that have been down for a frame and
+  // for held keys that have gone kQuietReleaseMs without a press.
   void releaseQuiet(Session& session);
   std::vector<std::uint32_t> held() const;
 
  private:
-  std::map<std::uint32_t, std::uint32_t> lastPress_;  // key -> tick of its latest press
+  struct Down {
+    std::uint32_t since;  // tick of the latest press
+    bool repeating;       // held by the terminal's repeats, not a tap
+  };
+  std::map<std::uint32_t, Down> down_;
+  std::map<std::uint32_t, std::uint32_t> lastPress_;  // key -> tick of its latest press, down or not
 };
 
 // The terminal screen of one moment, as lines of text with colour

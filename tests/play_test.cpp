@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "menu_walk.h"
+#include "sim/play.h"
 #include "sim/terminal_keys.h"
 
 namespace {
@@ -64,6 +66,57 @@ TEST(TerminalKeys, DecodesTheKeysTerminalsSend)
   decoder.feed("B", 1, keys);
   EXPECT_EQ(keys, (std::vector<Key>{{Kind::down}}));
   EXPECT_EQ(decode("\x1b", false), std::vector<Key>{});
+}
+
+// ## Presses without releases: a lone press is a tap and steps a 25 ms value
+// menu once; presses that come as a terminal repeats a held key hold it, so
+// the menu repeats; the key is released once the presses stop.
+class KeyPresserTest : public MenuTest {
+ protected:
+  // Frames for `ms`, with a press of `key` every `every` ms (0: none).
+  void run(sim::KeyPresser& presser, std::uint32_t key, std::uint32_t ms, std::uint32_t every)
+  {
+    const std::uint32_t start = session().tick();
+    std::uint32_t nextPress = start;
+    while (session().tick() - start < ms) {
+      if (every > 0 && session().tick() - nextPress < 0x80000000u) {
+        presser.press(session(), key);
+        nextPress += every;
+      }
+      presser.releaseQuiet(session());
+      session().waitFrames(1);
+    }
+  }
+};
+
+TEST_F(KeyPresserTest, TapActsOnceAndTerminalRepeatsHold)
+{
+  start();
+  openSub("Paint");
+  press(vk::Select);  // Custom Primary, cursor on its red row
+  ASSERT_EQ(title(), "Primary");
+  const int red = vehicle().primaryColor[0];
+  sim::KeyPresser presser;
+
+  presser.press(session(), vk::Right);
+  EXPECT_EQ(presser.held(), std::vector<std::uint32_t>{vk::Right});
+  run(presser, vk::Right, 400, 0);
+  EXPECT_TRUE(presser.held().empty());
+  EXPECT_EQ(vehicle().primaryColor[0], red + 1);
+  presser.press(session(), vk::Left);
+  run(presser, vk::Left, 400, 0);
+  EXPECT_TRUE(presser.held().empty());
+  EXPECT_EQ(vehicle().primaryColor[0], red);
+
+  // A terminal's auto-repeat, every 33 ms for a second: held all along.
+  run(presser, vk::Right, 1000, 33);
+  EXPECT_EQ(presser.held(), std::vector<std::uint32_t>{vk::Right});
+  run(presser, vk::Right, 400, 0);
+  EXPECT_TRUE(presser.held().empty());
+  EXPECT_GT(vehicle().primaryColor[0], red + 8) << "a held key repeats";
+  const int afterHold = vehicle().primaryColor[0];
+  run(presser, vk::Right, 400, 0);
+  EXPECT_EQ(vehicle().primaryColor[0], afterHold) << "the key was released";
 }
 
 // Runs a command and returns what it printed.
