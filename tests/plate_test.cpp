@@ -454,7 +454,7 @@ TEST_F(PlateTextTest, PlateRowGeometryAndOrder)
     forgetCalls();
     waitFrames(1);
     std::vector<std::string> natives;
-    std::istringstream lines(trace_.str().substr(traceMark_));
+    std::istringstream lines(trace_.str());
     for (std::string line; std::getline(lines, line);)
       natives.push_back(nlohmann::json::parse(line).at("native").get<std::string>());
     const std::vector<std::string> setUp = {"0x66E0276CC5F6B9DA", "0x07C837F9A01C34C9", "0xBE6B23FFA53FB442",

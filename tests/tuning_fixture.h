@@ -45,15 +45,12 @@ inline std::string valueText(std::string label, int value)
 class TuningTest : public MenuTest {
  protected:
   // A fresh plug-in with the player in a "default" vehicle changed by
-  // editVehicle, every native call traced; options may be tweaked further.
+  // editVehicle; options may be tweaked further.
   void startWith(const std::function<void(sim::Vehicle&)>& editVehicle = {},
                  const std::function<void(sim::SessionOptions&)>& tweak = {})
   {
-    trace_.str("");
-    traceMark_ = 0;
     start("default", TORVANE_PLUGIN_PATH, [&](sim::SessionOptions& options) {
       if (editVehicle) editVehicle(options.presets.at("default"));
-      options.trace = &trace_;
       if (tweak) tweak(options);
     });
   }
@@ -72,11 +69,11 @@ class TuningTest : public MenuTest {
     for (int row : rows) selectRow(row);
   }
 
-  // Calls of the native traced since the last forgetCalls(), in order.
+  // Calls of the native since the last forgetCalls(), in order.
   std::vector<TracedCall> calls(const std::string& hash)
   {
     std::vector<TracedCall> found;
-    std::istringstream lines(trace_.str().substr(traceMark_));
+    std::istringstream lines(trace_.str());
     const std::string key = "\"native\":\"" + hash + "\"";
     for (std::string line; std::getline(lines, line);) {
       if (line.find(key) == std::string::npos) continue;
@@ -92,8 +89,13 @@ class TuningTest : public MenuTest {
     std::vector<TracedCall> found = calls(hash);
     return found.empty() ? nlohmann::json::array() : found.back().args;
   }
-  void forgetCalls() { traceMark_ = trace_.str().size(); }
+  // Starts recording native calls afresh. Recording every call is slow, so
+  // it starts only where a test looks at the calls, after the walk there.
+  void forgetCalls()
+  {
+    trace_.str("");
+    session().host().setTrace(&trace_);
+  }
 
-  std::ostringstream trace_;
-  std::size_t traceMark_ = 0;
+  std::ostringstream trace_;  // every native call since forgetCalls(), a JSON line each
 };

@@ -93,6 +93,7 @@ class ValueMenuTest : public TuningTest, public ::testing::WithParamInterface<Va
     });
     openPath(c().mainRow, c().path);
     ASSERT_EQ(title(), c().title);
+    forgetCalls();
   }
 
   std::vector<std::string> expectedTexts()
@@ -207,7 +208,8 @@ TEST_P(ValueMenuTest, BackWaitsForLeftAndRightToBeReleased)
   EXPECT_NE(number(0), read) << "back restored the value";
 }
 
-// ## Up and down wrap over the rows and change nothing; select does nothing.
+// ## Up and down wrap over the rows and change nothing; select does nothing;
+// every opening starts on the first row.
 TEST_P(ValueMenuTest, UpDownWrapAndSelectDoesNothing)
 {
   openCase();
@@ -223,6 +225,14 @@ TEST_P(ValueMenuTest, UpDownWrapAndSelectDoesNothing)
   EXPECT_EQ(highlighted(), expectedTexts().front());
   EXPECT_TRUE(takeSounds().empty());
   EXPECT_EQ(tunedNumbers(vehicle()), before);
+
+  // Left on the last row and opened again: back on the first.
+  press(vk::Up);
+  press(vk::Back);
+  ASSERT_EQ(title(), c().parentTitle);
+  press(vk::Select);
+  ASSERT_EQ(title(), c().title);
+  EXPECT_EQ(highlighted(), expectedTexts().front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, ValueMenuTest, ::testing::ValuesIn(kCases),
