@@ -182,7 +182,6 @@ class PlateTextTest : public TuningTest {
   {
     openSub("Plate");
     selectRow(1);
-    forgetCalls();
     takeSounds();
   }
   void startAndOpen(int width = 1920, int height = 1080)
@@ -333,6 +332,7 @@ TEST_F(PlateTextTest, CommitsEightCharacters)
 TEST_F(PlateTextTest, HeldKeys)
 {
   startAndOpen();
+  forgetCalls();
   session().down(vk::Select);
   waitFrames(6);
   EXPECT_EQ(calls(hash::setPlateText).size(), 6u);
