@@ -68,11 +68,14 @@ int playerVehicle()
 void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFrame)
 {
   const std::uint32_t end = GetTickCount() + waitWindow;
+  // Measured as a signed distance to the end, not as "tick < end": an end
+  // just short of the tick count's wrap would otherwise stay ahead of the
+  // wrapped count for 49.7 days, and the menu would never read keys again.
   do {
     drawFrame();
     frameTick();
     scriptWait(0);
-  } while (GetTickCount() < end);
+  } while (static_cast<std::int32_t>(GetTickCount() - end) < 0);
 }
 
 int cursorUp(int cursor, int count) { return cursor == 0 ? count - 1 : cursor - 1; }

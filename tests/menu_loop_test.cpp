@@ -308,3 +308,28 @@ TEST_F(MenuLoopTest, KeyHeldThroughAHoldActsOnTheVehicleBeforeIt)
 }
 
 } // namespace
+
+// ## A wait window that ends just short of the tick count's wrap still ends
+// once the count has wrapped, and the menu reads keys again. A key-down
+// with no repeats, stamped just over 5000 ms before the wrap, acts until
+// its held window closes just before the wrap; shifting the frames over
+// one frame's time puts some window's end between the last frame before
+// the wrap and the wrap itself.
+TEST_F(MenuLoopTest, WaitWindowEndsAcrossTheTickWrap)
+{
+  for (std::uint32_t shift = 0; shift < 17; ++shift) {
+    SCOPED_TRACE("frames shifted by " + std::to_string(shift) + " ms");
+    startTest("default", [&](sim::SessionOptions& o) { o.startTick = 0u - 8000u + shift; });
+    openMenu();
+    runUntilTick(0u - 5060u);
+    session().down(vk::Down);
+    runUntilTick(100);
+    session().up(vk::Down);
+    // Past the first 5000 ms after the wrap, in which keys never pressed
+    // count as held.
+    runUntilTick(6000);
+    const std::string before = highlighted();
+    press(vk::Down);
+    EXPECT_NE(highlighted(), before) << "the menu stopped reading keys at the wrap";
+  }
+}
