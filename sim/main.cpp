@@ -140,19 +140,19 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, bool wantScript
       continue;
     }
     std::string name = arg.substr(0, arg.find('='));
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* option = nullptr;
     for (const OptionSpec& candidate : runOptions())
-      if (name == candidate.name) spec = &candidate;
-    if (spec == nullptr) throw UsageError("unknown option " + name);
+      if (name == candidate.name) option = &candidate;
+    if (option == nullptr) throw UsageError("unknown option " + name);
     std::string value;
     if (arg.find('=') != std::string::npos) {
-      if (!spec->takesValue) throw UsageError(name + " takes no value");
+      if (!option->takesValue) throw UsageError(name + " takes no value");
       value = arg.substr(arg.find('=') + 1);
-    } else if (spec->takesValue) {
+    } else if (option->takesValue) {
       if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
       value = args[++i];
     }
-    spec->apply(options, value);
+    option->apply(options, value);
   }
   if (!wantScript && !scripts.empty()) throw UsageError("takes no SCRIPT, only options");
   if (wantScript && scripts.empty()) throw UsageError("no SCRIPT given");

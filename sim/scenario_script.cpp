@@ -107,7 +107,7 @@ const CommandSpec kCommands[] = {
 
 std::string commandNames() {
   std::string names;
-  for (const CommandSpec& spec : kCommands) names += (names.empty() ? "" : ", ") + std::string(spec.name);
+  for (const CommandSpec& command : kCommands) names += (names.empty() ? "" : ", ") + std::string(command.name);
   return names;
 }
 
@@ -165,19 +165,19 @@ Scenario Scenario::parse(std::istream& in, const std::string& fileName, const st
     words >> name;
     for (std::string word; words >> word;) args.push_back(word);
 
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* command = nullptr;
     for (const CommandSpec& candidate : kCommands)
-      if (name == candidate.name) spec = &candidate;
-    if (spec == nullptr)
+      if (name == candidate.name) command = &candidate;
+    if (command == nullptr)
       throw ScriptError(where(fileName, line) + "unknown command \"" + name + "\" (commands: " + commandNames() + ")");
-    if (args.size() < spec->minArgs || args.size() > spec->maxArgs)
-      throw ScriptError(where(fileName, line) + "usage: " + spec->usage);
+    if (args.size() < command->minArgs || args.size() > command->maxArgs)
+      throw ScriptError(where(fileName, line) + "usage: " + command->usage);
 
     ScenarioStep step;
     step.line = line;
     step.text = text;
     try {
-      step.run = spec->compile(args, context);
+      step.run = command->compile(args, context);
     } catch (const std::invalid_argument& error) {
       throw ScriptError(where(fileName, line) + error.what());
     }

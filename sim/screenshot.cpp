@@ -64,10 +64,10 @@ const Face& face(int font)
 {
   static std::mutex guard;
   static std::map<std::string, std::unique_ptr<Face>> loaded;  // by file; kept for the process
-  const FaceSpec spec = faceSpec(font);
-  const std::string path = std::string(kFontDir) + "/" + spec.file;
+  const FaceSpec wanted = faceSpec(font);
+  const std::string path = std::string(kFontDir) + "/" + wanted.file;
   std::lock_guard<std::mutex> lock(guard);
-  std::unique_ptr<Face>& slot = loaded[path + "@" + std::to_string(spec.widthFactor)];
+  std::unique_ptr<Face>& slot = loaded[path + "@" + std::to_string(wanted.widthFactor)];
   if (!slot) {
     auto loadedFace = std::make_unique<Face>();
     std::ifstream in(path, std::ios::binary);
@@ -77,7 +77,7 @@ const Face& face(int font)
         !stbtt_InitFont(&loadedFace->info, loadedFace->data.data(),
                         stbtt_GetFontOffsetForIndex(loadedFace->data.data(), 0)))
       throw ScreenshotError("cannot read the font " + path + " (Debian package fonts-dejavu-core)");
-    loadedFace->widthFactor = spec.widthFactor;
+    loadedFace->widthFactor = wanted.widthFactor;
     slot = std::move(loadedFace);
   }
   return *slot;
