@@ -186,6 +186,19 @@ TEST_F(CliTest, MissingFilesAndPluginExitTwo) {
   EXPECT_NE(help.out.find("usage: torvane-sim run"), std::string::npos);
 }
 
+// ## A plug-in that breaks the host protocol fails the run with exit 1 and
+// the stand-in's message, at the script line where it happened; the unknown
+// hash is printed.
+TEST_F(CliTest, ProtocolErrorExitsOne) {
+  fs::path script = file("script.tvs", "wait 2f\ndump\nwait 5f\ndump\n");
+  setenv("TORVANE_FAULT", "unknown-hash", 1);
+  Outcome run = sim({"--plugin", FAULTY_PLUGIN_PATH, script.string()});
+  unsetenv("TORVANE_FAULT");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("unknown native 0x0123456789ABCDEF"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("script.tvs:"), std::string::npos) << run.err;
+}
+
 // ## A dump line holds the display list, the sounds since the last dump,
 // the player and the vehicle sat in or last left.
 TEST_F(CliTest, DumpLinesCarryScreenSoundsPlayerAndVehicle) {
