@@ -81,3 +81,10 @@ void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFr
 int cursorUp(int cursor, int count) { return cursor == 0 ? count - 1 : cursor - 1; }
 
 int cursorDown(int cursor, int count) { return cursor == count - 1 ? 0 : cursor + 1; }
+
+void stepCursor(bool up, int& cursor, int count, std::uint32_t& waitWindow)
+{
+  playNavSound();
+  cursor = up ? cursorUp(cursor, count) : cursorDown(cursor, count);
+  waitWindow = 150;
+}

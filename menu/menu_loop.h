@@ -30,3 +30,8 @@ void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFr
 // Cursor steps with wrap-around over count rows.
 int cursorUp(int cursor, int count);
 int cursorDown(int cursor, int count);
+
+// Up or down as every menu takes it (up wins when both are held): the
+// navigation sound, the cursor one row on with wrap-around, and a 150 ms
+// wait window so that a held key repeats at that pace.
+void stepCursor(bool up, int& cursor, int count, std::uint32_t& waitWindow);

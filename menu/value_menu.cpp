@@ -50,14 +50,8 @@ void valueAdjusterMenu(const std::string& title, ValueRow* rows, int rowCount, s
     } else if (back) {
       playSelectSound();
       return;
-    } else if (up) {
-      playNavSound();
-      cursor = cursorUp(cursor, rowCount);
-      waitWindow = 150;
-    } else if (down) {
-      playNavSound();
-      cursor = cursorDown(cursor, rowCount);
-      waitWindow = 150;
+    } else if (up || down) {
+      stepCursor(up, cursor, rowCount, waitWindow);
     }
   }
 }

@@ -33,14 +33,8 @@ void lightsMenu()
     } else if (back) {
       playNavSound();
       return;
-    } else if (up) {
-      playNavSound();
-      cursor = cursorUp(cursor, rowCount);
-      waitWindow = 150;
-    } else if (down) {
-      playNavSound();
-      cursor = cursorDown(cursor, rowCount);
-      waitWindow = 150;
+    } else if (up || down) {
+      stepCursor(up, cursor, rowCount, waitWindow);
     }
   }
 }

@@ -205,14 +205,8 @@ void mainMenu()
     } else if (back || menuKeyReleased()) {
       playSelectSound();
       open = false;
-    } else if (up) {
-      playNavSound();
-      mainMenuPos = cursorUp(mainMenuPos, kMainMenuRows);
-      waitWindow = 150;
-    } else if (down) {
-      playNavSound();
-      mainMenuPos = cursorDown(mainMenuPos, kMainMenuRows);
-      waitWindow = 150;
+    } else if (up || down) {
+      stepCursor(up, mainMenuPos, kMainMenuRows, waitWindow);
     }
   }
 }

@@ -34,14 +34,8 @@ void paintMenu()
     } else if (back) {
       playNavSound();
       return;
-    } else if (up) {
-      playNavSound();
-      cursor = cursorUp(cursor, rowCount);
-      waitWindow = 150;
-    } else if (down) {
-      playNavSound();
-      cursor = cursorDown(cursor, rowCount);
-      waitWindow = 150;
+    } else if (up || down) {
+      stepCursor(up, cursor, rowCount, waitWindow);
     }
   }
 }

@@ -60,14 +60,8 @@ void underglowMenu()
     } else if (back) {
       playSelectSound();
       return;
-    } else if (up) {
-      playNavSound();
-      cursor = cursorUp(cursor, kRowCount);
-      waitWindow = 150;
-    } else if (down) {
-      playNavSound();
-      cursor = cursorDown(cursor, kRowCount);
-      waitWindow = 150;
+    } else if (up || down) {
+      stepCursor(up, cursor, kRowCount, waitWindow);
     }
   }
   showStatus(kNotInVehicle);

@@ -54,14 +54,8 @@ void wheelAccessoriesMenu()
     } else if (back) {
       playNavSound();
       return;
-    } else if (up) {
-      playNavSound();
-      cursor = cursorUp(cursor, kRowCount);
-      waitWindow = 150;
-    } else if (down) {
-      playNavSound();
-      cursor = cursorDown(cursor, kRowCount);
-      waitWindow = 150;
+    } else if (up || down) {
+      stepCursor(up, cursor, kRowCount, waitWindow);
     }
   }
 }
