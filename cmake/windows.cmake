@@ -1,6 +1,6 @@
 # The Windows build, cross-compiled with MinGW-w64 (preset "windows"):
 #   Torvane.asi      the plug-in a player installs, from host/, menu/, tuning/
-#   ScriptHookV.dll  the stand-in script host and simulated game, from sim/
+#   ScriptHookV.dll  the stand-in script host and simulated game, from sim/scripthost and sim/game
 #   torvane-sim.exe  the same command line as on Linux
 # Everything is linked with the GCC runtime inside (libgcc, libstdc++,
 # winpthread), so the files need nothing but Windows' own DLLs.
@@ -67,11 +67,11 @@ add_dependencies(Torvane ScriptHookVImports)
 
 # --- The stand-in platform ------------------------------------------------------
 
-file(GLOB TORVANE_SIM_SOURCES CONFIGURE_DEPENDS sim/*.cpp)
-# play.cpp drives a POSIX terminal; play_windows.cpp says so on Windows.
-list(FILTER TORVANE_SIM_SOURCES EXCLUDE REGEX ".*/sim/(main|play|platform_[a-z]+|[a-z_]+_windows)\\.cpp$")
-add_library(ScriptHookV SHARED ${TORVANE_SIM_SOURCES} sim/platform_windows.cpp sim/play_windows.cpp
-                               sim/ScriptHookV.def)
+file(GLOB TORVANE_SIM_SOURCES CONFIGURE_DEPENDS sim/scripthost/*.cpp sim/game/*.cpp sim/tool/*.cpp)
+# play drives a POSIX terminal; play_windows.cpp says so on Windows.
+list(FILTER TORVANE_SIM_SOURCES EXCLUDE REGEX ".*/sim/[a-z]+/(main|play|play_[a-z]+|platform_[a-z]+|[a-z_]+_windows)\\.cpp$")
+add_library(ScriptHookV SHARED ${TORVANE_SIM_SOURCES} sim/scripthost/platform_windows.cpp
+                               sim/tool/play_windows.cpp sim/scripthost/ScriptHookV.def)
 set_target_properties(ScriptHookV PROPERTIES PREFIX "")
 target_include_directories(ScriptHookV PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_include_directories(ScriptHookV SYSTEM PUBLIC ${TORVANE_HEADER_ONLY_DIR})
@@ -80,7 +80,7 @@ target_include_directories(ScriptHookV SYSTEM PUBLIC ${TORVANE_HEADER_ONLY_DIR})
 # GCC runtime by itself, and the unwinder and winpthread by this list.
 target_link_options(ScriptHookV PRIVATE -Wl,--export-all-symbols -Wl,--exclude-libs,libwinpthread.a:libgcc_eh.a)
 
-add_executable(torvane-sim sim/main.cpp)
+add_executable(torvane-sim sim/tool/main.cpp)
 target_link_libraries(torvane-sim PRIVATE ScriptHookV)
 target_compile_definitions(torvane-sim PRIVATE TORVANE_PLUGIN_DEFAULT="$<TARGET_FILE:Torvane>")
 add_dependencies(torvane-sim Torvane)

@@ -19,8 +19,8 @@
 #include <variant>
 #include <vector>
 
-#include "sim/game.h"
-#include "sim/session.h"
+#include "sim/game/game.h"
+#include "sim/tool/session.h"
 
 namespace vk {
 constexpr std::uint32_t F1 = 0x70;

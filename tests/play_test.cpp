@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "menu_walk.h"
-#include "sim/play.h"
-#include "sim/terminal_keys.h"
+#include "sim/tool/play_keys.h"
+#include "sim/tool/play_screen.h"
+#include "sim/tool/terminal_keys.h"
 
 namespace {
 

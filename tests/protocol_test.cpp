@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "sim/session.h"
+#include "sim/tool/session.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
-#include "sim/screenshot.h"
+#include "sim/tool/screenshot.h"
 
 namespace {
 

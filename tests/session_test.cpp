@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "sim/key_names.h"
-#include "sim/scenario_script.h"
-#include "sim/script_host.h"
-#include "sim/session.h"
-#include "sim/vehicle_json.h"
+#include "sim/tool/key_names.h"
+#include "sim/tool/scenario_script.h"
+#include "sim/scripthost/script_host.h"
+#include "sim/tool/session.h"
+#include "sim/game/vehicle_json.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <variant>
 
-#include "sim/platform.h"
-#include "sim/session.h"
+#include "sim/scripthost/platform.h"
+#include "sim/tool/session.h"
 
 namespace {
 

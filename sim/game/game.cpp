@@ -1,0 +1,143 @@
+#include "sim/game/game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace sim {
+
+bool isVariantModType(int type)
+{
+  return std::find(kVariantModTypes.begin(), kVariantModTypes.end(), type) != kVariantModTypes.end();
+}
+
+bool isToggleModType(int type)
+{
+  return std::find(kToggleModTypes.begin(), kToggleModTypes.end(), type) != kToggleModTypes.end();
+}
+
+Vehicle::Vehicle()
+{
+  mods.fill(-1);
+  modCounts.fill(0);
+}
+
+Game::Game() = default;
+
+int Game::spawn(Vehicle vehicle)
+{
+  vehicle.handle = nextHandle_++;
+  int handle = vehicle.handle;
+  vehicles_[handle] = std::move(vehicle);
+  return handle;
+}
+
+Vehicle* Game::vehicle(int handle)
+{
+  auto it = vehicles_.find(handle);
+  return it == vehicles_.end() ? nullptr : &it->second;
+}
+
+const Vehicle* Game::vehicle(int handle) const
+{
+  auto it = vehicles_.find(handle);
+  return it == vehicles_.end() ? nullptr : &it->second;
+}
+
+Vehicle* Game::currentVehicle() { return vehicle(player.vehicle); }
+const Vehicle* Game::currentVehicle() const { return vehicle(player.vehicle); }
+
+void Game::enterVehicle(int handle)
+{
+  if (!vehicle(handle)) throw std::invalid_argument("no vehicle with handle " + std::to_string(handle));
+  player.vehicle = handle;
+  player.inVehicle = true;
+}
+
+void Game::leaveVehicle() { player.inVehicle = false; }
+
+int Game::lineCount(const TextDraw& text) const
+{
+  // Words wrap at the wrap end; a centred text may use the whole wrap span.
+  float start = text.centre ? text.wrapStart : std::max(text.x, text.wrapStart);
+  float span = text.wrapEnd - start;
+  float width = static_cast<float>(text.text.size()) * kCharWidthPerScale * text.scale;
+  if (span <= 0.0f || width <= span) return 1;
+  return static_cast<int>(std::ceil(width / span));
+}
+
+void Game::endFrame()
+{
+  last_ = std::move(building_);
+  building_.clear();
+}
+
+namespace {
+
+Vehicle richlyModdable()
+{
+  Vehicle v;
+  v.preset = "default";
+  const int counts[][2] = {{0, 3}, {1, 4}, {2, 3}, {3, 2}, {4, 5}, {5, 2}, {6, 3}, {7, 4}, {8, 2},
+                           {9, 2}, {10, 2}, {11, 4}, {12, 3}, {13, 3}, {15, 4}, {16, 5}, {23, 24}};
+  for (const auto& [type, count] : counts) v.modCounts[type] = count;
+  v.liveryCount = 4;
+  v.plateText = "TORVANE";
+  v.primaryColor = {200, 30, 30};
+  v.secondaryColor = {20, 20, 20};
+  v.pearlescent = 5;
+  v.secondExtra = 0;
+  return v;
+}
+
+// No spoiler to fit and a single livery: rows the main menu dims.
+Vehicle bare()
+{
+  Vehicle v = richlyModdable();
+  v.preset = "bare";
+  v.modCounts[0] = 0;
+  v.liveryCount = 1;
+  return v;
+}
+
+// More variants and liveries than a menu has rows, fitted beyond them, and a
+// window tint that none of the tint rows names.
+Vehicle tuner()
+{
+  Vehicle v = richlyModdable();
+  v.preset = "tuner";
+  v.modCounts[0] = 12;
+  v.mods[0] = 10;
+  v.liveryCount = 14;
+  v.livery = 12;
+  v.windowTint = 5;
+  v.toggles[18] = true;
+  v.toggles[22] = true;
+  v.plateStyle = 4;
+  return v;
+}
+
+// Nothing to fit at all.
+Vehicle stock()
+{
+  Vehicle v;
+  v.preset = "stock";
+  return v;
+}
+
+std::map<std::string, Vehicle> makePresets()
+{
+  std::map<std::string, Vehicle> presets;
+  for (Vehicle v : {richlyModdable(), bare(), tuner(), stock()}) presets[v.preset] = v;
+  return presets;
+}
+
+} // namespace
+
+const std::map<std::string, Vehicle>& builtInPresets()
+{
+  static const std::map<std::string, Vehicle> presets = makePresets();
+  return presets;
+}
+
+} // namespace sim

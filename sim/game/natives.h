@@ -1,0 +1,63 @@
+// The native table: every native the simulated game answers, with the
+// argument layout it expects. Handlers are grouped by what they touch.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "sim/game/game.h"
+
+namespace sim {
+
+enum class Arg { i32, f32, str, out };  // out: address of a 32-bit integer to fill
+enum class Ret { none, i32, f32 };
+
+// A native handler's fault of the caller: a bad handle, a text call out of
+// order. It fails the run like any other protocol error.
+struct NativeError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class NativeCall {
+ public:
+  NativeCall(Game& game, const std::vector<std::uint64_t>& args) : game(game), args_(args) {}
+  Game& game;
+  int i(std::size_t n) const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(args_.at(n))); }
+  bool b(std::size_t n) const { return i(n) != 0; }
+  float f(std::size_t n) const;
+  const char* s(std::size_t n) const { return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(args_.at(n))); }
+  std::int32_t* out(std::size_t n) const { return reinterpret_cast<std::int32_t*>(static_cast<std::uintptr_t>(args_.at(n))); }
+  Vehicle& vehicleArg(std::size_t n) const;  // the vehicle whose handle is argument n
+
+  void result(int value);
+  void result(float value);
+  std::uint64_t resultSlot = 0;
+
+ private:
+  const std::vector<std::uint64_t>& args_;
+};
+
+struct NativeDef {
+  std::uint64_t hash;
+  const char* name;
+  std::vector<Arg> args;
+  Ret result;
+  void (*run)(NativeCall&);
+};
+
+using NativeGroup = std::vector<NativeDef>;
+NativeGroup playerNatives();
+NativeGroup vehicleModNatives();
+NativeGroup paintNatives();
+NativeGroup plateNatives();
+NativeGroup lightNatives();
+NativeGroup textNatives();
+NativeGroup soundNatives();
+
+// Every group joined, indexed by hash; built once.
+const std::unordered_map<std::uint64_t, NativeDef>& nativeTable();
+
+} // namespace sim

@@ -1,0 +1,102 @@
+// Text and rectangle drawing. Text attributes apply to the next text drawn
+// and are forgotten after it; an entry must be begun with "STRING", filled,
+// then drawn or measured, in that order.
+#include <cstring>
+
+#include "sim/game/natives.h"
+
+namespace sim {
+namespace {
+
+using Entry = TextState::Entry;
+
+void begin(NativeCall& c, Entry entry)
+{
+  if (std::strcmp(c.s(0), "STRING") != 0) throw NativeError(std::string("unknown text entry type \"") + c.s(0) + "\"");
+  if (c.game.text.entry != Entry::none) throw NativeError("a text entry was begun while another is open");
+  c.game.text.entry = entry;
+  c.game.text.text.clear();
+  c.game.text.hasText = false;
+}
+
+void finish(NativeCall& c, Entry entry, const char* what)
+{
+  if (c.game.text.entry != entry) throw NativeError(std::string(what) + " without its text entry begun");
+  if (!c.game.text.hasText) throw NativeError(std::string(what) + " of an empty text entry");
+  c.game.text.entry = Entry::none;
+}
+
+void drawText(NativeCall& c)
+{
+  finish(c, Entry::draw, "text drawn");
+  TextDraw draw = c.game.text.style;
+  draw.text = c.game.text.text;
+  draw.x = c.f(0);
+  draw.y = c.f(1);
+  c.game.addDraw(draw);
+  c.game.text.style = TextDraw{};
+}
+
+void endLineCount(NativeCall& c)
+{
+  finish(c, Entry::lineCount, "lines counted");
+  TextDraw probe = c.game.text.style;
+  probe.text = c.game.text.text;
+  probe.x = c.f(0);
+  probe.y = c.f(1);
+  c.result(c.game.lineCount(probe));
+}
+
+} // namespace
+
+NativeGroup textNatives()
+{
+  using A = Arg;
+  return {
+      {0x888D57E407E63624, "screenResolution", {A::out, A::out}, Ret::none,
+       [](NativeCall& c) {
+         *c.out(0) = c.game.screenWidth;
+         *c.out(1) = c.game.screenHeight;
+       }},
+      {0x66E0276CC5F6B9DA, "setTextFont", {A::i32}, Ret::none, [](NativeCall& c) { c.game.text.style.font = c.i(0); }},
+      {0x07C837F9A01C34C9, "setTextScale", {A::f32, A::f32}, Ret::none,
+       [](NativeCall& c) { c.game.text.style.scale = c.f(1); }},
+      {0xBE6B23FFA53FB442, "setTextColour", {A::i32, A::i32, A::i32, A::i32}, Ret::none,
+       [](NativeCall& c) { c.game.text.style.color = {c.i(0), c.i(1), c.i(2), c.i(3)}; }},
+      {0x63145D9C883A1A70, "setTextWrap", {A::f32, A::f32}, Ret::none,
+       [](NativeCall& c) {
+         c.game.text.style.wrapStart = c.f(0);
+         c.game.text.style.wrapEnd = c.f(1);
+       }},
+      {0xC02F4DBFB51D988B, "setTextCentre", {A::i32}, Ret::none,
+       [](NativeCall& c) { c.game.text.style.centre = c.b(0); }},
+      {0x465C84BC39F1C351, "setTextDropShadow", {A::i32, A::i32, A::i32, A::i32, A::i32}, Ret::none,
+       [](NativeCall& c) { c.game.text.style.dropShadow = {c.i(0), c.i(1), c.i(2), c.i(3), c.i(4)}; }},
+      {0x441603240D202FA6, "setTextOutline", {A::i32, A::i32, A::i32, A::i32, A::i32}, Ret::none,
+       [](NativeCall& c) { c.game.text.style.outline = {c.i(0), c.i(1), c.i(2), c.i(3), c.i(4)}; }},
+      {0x25FBB336DF1804CB, "beginText", {A::str}, Ret::none, [](NativeCall& c) { begin(c, Entry::draw); }},
+      {0x521FB041D93DD0E4, "beginLineCount", {A::str}, Ret::none, [](NativeCall& c) { begin(c, Entry::lineCount); }},
+      {0x6C188BE134E074AA, "addTextString", {A::str}, Ret::none,
+       [](NativeCall& c) {
+         if (c.game.text.entry == Entry::none) throw NativeError("text added without a text entry begun");
+         c.game.text.text += c.s(0);
+         c.game.text.hasText = true;
+       }},
+      {0xCD015E5BB0D96A57, "drawText", {A::f32, A::f32}, Ret::none, drawText},
+      {0x9040DFB09BE75706, "endLineCount", {A::f32, A::f32}, Ret::i32, endLineCount},
+      {0xDB88A37483346780, "textLineHeight", {A::f32, A::i32}, Ret::f32,
+       [](NativeCall& c) { c.result(c.f(0) * Game::kLineHeightPerScale); }},
+      {0x3A618A217E5154F0, "drawRect", {A::f32, A::f32, A::f32, A::f32, A::i32, A::i32, A::i32, A::i32}, Ret::none,
+       [](NativeCall& c) {
+         RectDraw rect;
+         rect.x = c.f(0);
+         rect.y = c.f(1);
+         rect.w = c.f(2);
+         rect.h = c.f(3);
+         rect.color = {c.i(4), c.i(5), c.i(6), c.i(7)};
+         c.game.addDraw(rect);
+       }},
+  };
+}
+
+} // namespace sim

@@ -1,0 +1,330 @@
+#include "sim/scripthost/script_host.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "host/host_api.h"
+#include "sim/game/natives.h"
+#include "sim/scripthost/platform.h"
+
+namespace sim {
+
+namespace {
+
+ScriptHost* activeHost = nullptr;
+
+// Thrown on the script's own stack to stop it: unwinds the plug-in's frames
+// back to the coroutine's entry, as a host terminates a script.
+struct ScriptStop {};
+
+constexpr std::size_t kScriptStackSize = 1 << 20;
+
+std::string hexHash(std::uint64_t hash)
+{
+  char text[32];
+  std::snprintf(text, sizeof text, "0x%016" PRIX64, hash);
+  return text;
+}
+
+} // namespace
+
+struct ScriptHost::Script {
+  void (*function)() = nullptr;
+  void* module = nullptr;
+  std::unique_ptr<Coroutine> coroutine;
+  bool stopping = false;
+  bool running = false;
+  std::uint32_t resumeAt = 0;  // tick before which a waiting script sleeps
+  bool sleeping = false;
+
+  bool finished() const { return coroutine->finished(); }
+
+  void resume()
+  {
+    running = true;
+    coroutine->resume();
+    running = false;
+  }
+
+  // On the script's stack: back to the host until the next frame.
+  void yield()
+  {
+    coroutine->yield();
+    if (stopping) throw ScriptStop{};
+  }
+};
+
+ScriptHost::ScriptHost(Game& game, Clock& clock) : game_(game), clock_(clock)
+{
+  if (activeHost) throw std::logic_error("only one script host may run at a time");
+  activeHost = this;
+}
+
+ScriptHost::~ScriptHost()
+{
+  if (module_) unload();
+  activeHost = nullptr;
+}
+
+ScriptHost* ScriptHost::active() { return activeHost; }
+
+void ScriptHost::load(const std::string& path)
+{
+  if (module_) throw LoadError("a plug-in is already loaded");
+  std::string error;
+  // The entry runs inside the load, before the module's handle is known here
+  // on every platform: what it registers is checked once the load returns.
+  loading_ = true;
+  void* module = loadPluginModule(path, error);
+  loading_ = false;
+  if (!module) {
+    // A loader that ran the entry and then gave up leaves nothing behind.
+    stopScript();
+    keyboardHandler_ = nullptr;
+    throw LoadError(error);
+  }
+  module_ = module;
+  modulePath_ = path;
+  if (script_ && script_->module != module_) {
+    fail("scriptRegister was given another module handle than the plug-in's");
+    stopScript();
+  }
+}
+
+void ScriptHost::unload()
+{
+  if (!module_) return;
+  unloadPluginModule(module_, [this](bool codeStillMapped) {
+    if (script_) {
+      fail("the script was still registered when the plug-in was unloaded");
+      // Its frames run the module's code: unwind them while it is there,
+      // or drop them unrun once it is gone.
+      if (codeStillMapped)
+        stopScript();
+      else
+        script_.reset();
+    }
+    if (keyboardHandler_) {
+      fail("the keyboard handler was still registered when the plug-in was unloaded");
+      keyboardHandler_ = nullptr;
+    }
+  });
+  module_ = nullptr;
+  if (pluginModuleResident(modulePath_))
+    fail("the plug-in stayed in memory after it was unloaded, so a reload would keep its state");
+}
+
+bool ScriptHost::scriptRegistered() const { return script_ != nullptr; }
+bool ScriptHost::keyboardHandlerRegistered() const { return keyboardHandler_ != nullptr; }
+
+void ScriptHost::fail(const std::string& message)
+{
+  if (error_.empty()) error_ = message;
+}
+
+void ScriptHost::runFrame()
+{
+  clock_.advanceFrame();
+  ++frame_;
+  if (script_ && !script_->finished() && error_.empty()) {
+    Script& s = *script_;
+    if (!s.sleeping || static_cast<std::int32_t>(clock_.now() - s.resumeAt) >= 0) {
+      s.sleeping = false;
+      s.resume();
+    }
+  }
+  if (game_.text.entry != TextState::Entry::none) {
+    fail("a text entry was left open at the end of the frame");
+    game_.text = TextState{};
+  }
+  game_.endFrame();
+}
+
+void ScriptHost::keyMessage(std::uint32_t key, bool isUp, bool wasDownBefore, std::uint16_t repeats)
+{
+  if (keyboardHandler_) keyboardHandler_(key, repeats, 0, 0, 0, wasDownBefore ? 1 : 0, isUp ? 1 : 0);
+}
+
+void ScriptHost::registerScript(void* module, void (*function)())
+{
+  if (!loading_ && module != module_) return fail("scriptRegister was given another module handle than the plug-in's");
+  if (!function) return fail("scriptRegister was given no function");
+  if (script_) return fail("scriptRegister was called twice");
+  script_ = std::make_unique<Script>();
+  Script* s = script_.get();
+  s->function = function;
+  s->module = module;
+  s->coroutine = std::make_unique<Coroutine>(
+      [s] {
+        if (s->stopping) return;
+        try {
+          s->function();
+        } catch (const ScriptStop&) {
+        }
+      },
+      kScriptStackSize);
+}
+
+void ScriptHost::unregisterScript(void (*function)())
+{
+  if (!script_ || script_->function != function) return fail("scriptUnregister was given a function never registered");
+  stopScript();
+}
+
+void ScriptHost::stopScript()
+{
+  if (!script_) return;
+  Script& s = *script_;
+  if (s.running) {
+    // Stopping the script from its own stack cannot unwind it here.
+    fail("the script was unregistered from its own stack");
+    return;
+  }
+  if (!s.finished()) {
+    s.stopping = true;
+    s.resume();
+  }
+  script_.reset();
+}
+
+void ScriptHost::registerKeyboardHandler(KeyHandler handler)
+{
+  if (!handler) return fail("keyboardHandlerRegister was given no handler");
+  if (keyboardHandler_) return fail("keyboardHandlerRegister was called twice");
+  keyboardHandler_ = handler;
+}
+
+void ScriptHost::unregisterKeyboardHandler(KeyHandler handler)
+{
+  if (!keyboardHandler_ || keyboardHandler_ != handler)
+    return fail("keyboardHandlerUnregister was given a handler never registered");
+  keyboardHandler_ = nullptr;
+}
+
+void ScriptHost::wait(std::uint32_t milliseconds)
+{
+  if (!script_ || !script_->running) return fail("scriptWait was called outside the script");
+  if (callState_ != CallState::idle) protocolFault("scriptWait was called between nativeInit and nativeCall");
+  Script& s = *script_;
+  s.sleeping = milliseconds > 0;
+  s.resumeAt = clock_.now() + milliseconds;
+  s.yield();
+}
+
+void ScriptHost::protocolFault(const std::string& message)
+{
+  fail(message);
+  callState_ = CallState::idle;
+  if (script_ && script_->running) throw ScriptStop{};
+}
+
+void ScriptHost::nativeInit(std::uint64_t hash)
+{
+  if (!script_ || !script_->running) protocolFault("nativeInit was called outside the script");
+  if (callState_ != CallState::idle) protocolFault("nativeInit was called again before nativeCall");
+  callState_ = CallState::pushing;
+  pendingHash_ = hash;
+  pendingArgs_.clear();
+}
+
+void ScriptHost::nativePush(std::uint64_t value)
+{
+  if (callState_ != CallState::pushing) protocolFault("nativePush64 was called before nativeInit");
+  pendingArgs_.push_back(value);
+}
+
+std::uint64_t* ScriptHost::nativeCall()
+{
+  resultSlot_ = 0;
+  if (callState_ != CallState::pushing) {
+    protocolFault("nativeCall was called before nativeInit");
+    return &resultSlot_;
+  }
+  callState_ = CallState::idle;
+  const std::string name = hexHash(pendingHash_);
+  const auto& table = nativeTable();
+  auto it = table.find(pendingHash_);
+  if (it == table.end()) {
+    std::fprintf(stderr, "torvane-sim: unknown native %s\n", name.c_str());
+    protocolFault("unknown native " + name);
+    return &resultSlot_;
+  }
+  const NativeDef& def = it->second;
+  if (pendingArgs_.size() != def.args.size()) {
+    protocolFault("native " + name + " (" + def.name + ") takes " + std::to_string(def.args.size()) +
+                  " arguments, was given " + std::to_string(pendingArgs_.size()));
+    return &resultSlot_;
+  }
+  for (std::size_t n = 0; n < def.args.size(); ++n) {
+    std::uint64_t slot = pendingArgs_[n];
+    bool narrow = def.args[n] == Arg::i32 || def.args[n] == Arg::f32;
+    if (narrow && (slot >> 32) != 0)
+      protocolFault("argument " + std::to_string(n + 1) + " of native " + name + " (" + def.name +
+                    ") has a non-zero high half");
+    if (!narrow && slot == 0)
+      protocolFault("argument " + std::to_string(n + 1) + " of native " + name + " (" + def.name + ") is a null address");
+    if (!error_.empty()) return &resultSlot_;
+  }
+  NativeCall call(game_, pendingArgs_);
+  try {
+    def.run(call);
+  } catch (const NativeError& e) {
+    protocolFault("native " + name + " (" + def.name + "): " + e.what());
+    return &resultSlot_;
+  }
+  resultSlot_ = call.resultSlot;
+  if (trace_) writeTrace(def, name, call);
+  return &resultSlot_;
+}
+
+void ScriptHost::writeTrace(const NativeDef& def, const std::string& name, const NativeCall& call)
+{
+  nlohmann::json args = nlohmann::json::array();
+  for (std::size_t n = 0; n < def.args.size(); ++n) {
+    switch (def.args[n]) {
+      case Arg::i32: args.push_back(call.i(n)); break;
+      case Arg::f32: args.push_back(call.f(n)); break;
+      case Arg::str: args.push_back(call.s(n)); break;
+      case Arg::out: args.push_back(nullptr); break;
+    }
+  }
+  nlohmann::json line = {{"frame", frame_}, {"native", name}, {"args", args}};
+  if (def.result == Ret::i32) line["result"] = static_cast<std::int32_t>(resultSlot_);
+  if (def.result == Ret::f32) {
+    const std::vector<std::uint64_t> slot{resultSlot_};  // outlives the reader, which keeps a reference
+    NativeCall reader(game_, slot);
+    line["result"] = reader.f(0);
+  }
+  *trace_ << line.dump() << '\n';
+}
+
+} // namespace sim
+
+// The host functions the plug-in imports, and the system tick count.
+namespace {
+sim::ScriptHost& host()
+{
+  sim::ScriptHost* host = sim::ScriptHost::active();
+  if (!host) {
+    std::fprintf(stderr, "torvane-sim: a host function was called with no script host running\n");
+    std::abort();
+  }
+  return *host;
+}
+} // namespace
+
+extern "C" {
+void scriptRegister(HMODULE module, ScriptFunction function) { host().registerScript(module, function); }
+void scriptUnregister(ScriptFunction function) { host().unregisterScript(function); }
+void keyboardHandlerRegister(KeyboardHandler handler) { host().registerKeyboardHandler(handler); }
+void keyboardHandlerUnregister(KeyboardHandler handler) { host().unregisterKeyboardHandler(handler); }
+void scriptWait(DWORD milliseconds) { host().wait(milliseconds); }
+void nativeInit(std::uint64_t hash) { host().nativeInit(hash); }
+void nativePush64(std::uint64_t value) { host().nativePush(value); }
+std::uint64_t* nativeCall() { return host().nativeCall(); }
+}
+
+std::uint32_t sim::virtualTickCount() { return host().tickCount(); }

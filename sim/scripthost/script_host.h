@@ -1,0 +1,100 @@
+// The stand-in script host: loads the plug-in as the real host loads the DLL,
+// runs its script function on a coroutine resumed once per frame, forwards
+// keyboard messages and answers native calls from the simulated game.
+//
+// Strict by design: an unknown hash, a wrong argument count, an argument
+// that breaks the slot encoding or a call out of order is a protocol error.
+// The first one is kept, the script is stopped, and the run fails.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/host_api.h"
+#include "sim/scripthost/clock.h"
+#include "sim/game/game.h"
+
+namespace sim {
+
+struct NativeDef;
+class NativeCall;
+
+struct LoadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptHost {
+ public:
+  ScriptHost(Game& game, Clock& clock);
+  ~ScriptHost();
+  ScriptHost(const ScriptHost&) = delete;
+  ScriptHost& operator=(const ScriptHost&) = delete;
+
+  // Loads the plug-in and calls its entry with "process attach". A script
+  // registered there starts on the next frame.
+  void load(const std::string& path);
+  // Entry with "process detach", stops the script, unloads the module.
+  void unload();
+  bool loaded() const { return module_ != nullptr; }
+
+  // One frame: the clock moves on, the script runs until it waits, and what
+  // it drew becomes the frame's display list.
+  void runFrame();
+  std::uint64_t frame() const { return frame_; }
+
+  // One keyboard message, delivered at once to the registered handler.
+  void keyMessage(std::uint32_t key, bool isUp, bool wasDownBefore, std::uint16_t repeats = 1);
+
+  // The first protocol error, empty while there is none.
+  const std::string& protocolError() const { return error_; }
+  bool scriptRegistered() const;
+  bool keyboardHandlerRegistered() const;
+
+  // Every native call as one JSON line; null to stop tracing.
+  void setTrace(std::ostream* trace) { trace_ = trace; }
+
+  // The host functions the plug-in imports land here.
+  void registerScript(void* module, void (*function)());
+  void unregisterScript(void (*function)());
+  using KeyHandler = KeyboardHandler;
+  void registerKeyboardHandler(KeyHandler handler);
+  void unregisterKeyboardHandler(KeyHandler handler);
+  void wait(std::uint32_t milliseconds);
+  void nativeInit(std::uint64_t hash);
+  void nativePush(std::uint64_t value);
+  std::uint64_t* nativeCall();
+  std::uint32_t tickCount() const { return clock_.now(); }
+
+  static ScriptHost* active();
+
+ private:
+  struct Script;
+  void fail(const std::string& message);
+  // A fault of the calling script: kept, and the script stopped at once.
+  void protocolFault(const std::string& message);
+  void stopScript();
+  void writeTrace(const NativeDef& def, const std::string& name, const NativeCall& call);
+
+  Game& game_;
+  Clock& clock_;
+  void* module_ = nullptr;
+  bool loading_ = false;  // inside load(), while the entry registers
+  std::unique_ptr<Script> script_;
+  std::string modulePath_;
+  KeyHandler keyboardHandler_ = nullptr;
+  std::uint64_t frame_ = 0;
+  std::string error_;
+  std::ostream* trace_ = nullptr;
+
+  enum class CallState { idle, pushing } callState_ = CallState::idle;
+  std::uint64_t pendingHash_ = 0;
+  std::vector<std::uint64_t> pendingArgs_;
+  std::uint64_t resultSlot_ = 0;
+};
+
+} // namespace sim

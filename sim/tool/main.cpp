@@ -1,0 +1,281 @@
+// torvane-sim: the stand-in platform on the command line. "run" plays a
+// scenario script against the plug-in, headless and deterministic.
+//
+// Exit status: 0 done, 1 the plug-in broke the host protocol, 2 a bad
+// option, script, preset file or plug-in.
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/tool/play.h"
+#include "sim/tool/scenario_script.h"
+#include "sim/tool/screenshot_script.h"
+#include "sim/tool/screen_text.h"
+#include "sim/tool/session.h"
+#include "sim/game/vehicle_json.h"
+
+namespace {
+
+constexpr int kExitProtocol = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kUsage =
+    "usage: torvane-sim run [options] SCRIPT\n"
+    "       torvane-sim play [options]\n"
+    "\n"
+    "run plays SCRIPT against the plug-in and prints one JSON line per dump.\n"
+    "play runs it live in the terminal: F4 or m menu, arrows move, Enter select,\n"
+    "Backspace back, digits are keypad digits, v leaves or enters the vehicle, q quits.\n"
+    "\n"
+    "options:\n"
+    "  --game-dir DIR      working directory of the game, where TorvaneConfig.ini is read (default: .)\n"
+    "  --vehicle PRESET    the vehicle the player sits in at the start, or none (default: default)\n"
+    "  --vehicles FILE     more vehicle presets, from a JSON preset file\n"
+    "  --resolution WxH    screen size in pixels (default: 1920x1080)\n"
+    "  --fps N             frames per second of the virtual clock (default: 60)\n"
+    "  --start-tick MS     tick count at the start, decimal or 0x (default: 100000)\n"
+    "  --plate-styles N    how many plate styles the game has (default: 13)\n"
+    "  --trace FILE        write every native call to FILE, one JSON line each\n"
+    "  --plugin PATH       the plug-in to load (default: the built Torvane)\n"
+    "  --pretty            print each dump as the screen a player sees, not JSON\n"
+    "  --screenshots DIR   also save each dump's frame as DIR/dump-001.png, dump-002.png, ...\n"
+    "  --help              this text\n"
+    "\n"
+    "script commands, one a line, # starts a comment:\n"
+    "  down KEY, up KEY, tap KEY, hold KEY DURATION, wait DURATION,\n"
+    "  leave, enter, enter PRESET, dead on|off, arrest on|off, dump,\n"
+    "  screenshot FILE.png [WxH+X+Y] (the last frame as a picture, whole or a region)\n"
+    "  KEY: F4, NUMPAD5, A, RETURN, ... or a number (115, 0x73); DURATION: 250ms or 15f\n";
+
+// A bad command line; reported with the usage hint.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct RunOptions {
+  sim::SessionOptions session;
+  std::string vehiclesFile;
+  std::string traceFile;
+  std::string script;
+  bool pretty = false;
+  std::string screenshotDir;  // absolute; empty: no pictures of the dumps
+};
+
+unsigned long long parseNumber(const std::string& option, const std::string& text, unsigned long long max) {
+  bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  std::string digits = hex ? text.substr(2) : text;
+  bool ok = !digits.empty() &&
+            digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string::npos;
+  errno = 0;
+  unsigned long long value = ok ? std::strtoull(digits.c_str(), nullptr, hex ? 16 : 10) : 0;
+  if (!ok || errno == ERANGE || value > max)
+    throw UsageError(option + ": expected a number up to " + std::to_string(max) + ", not \"" + text + "\"");
+  return value;
+}
+
+int positive(const std::string& option, const std::string& text) {
+  auto value = parseNumber(option, text, 1000000);
+  if (value == 0) throw UsageError(option + ": must be above 0");
+  return static_cast<int>(value);
+}
+
+// One option: its name, whether it takes a value, and what it sets.
+struct OptionSpec {
+  const char* name;
+  bool takesValue;
+  std::function<void(RunOptions&, const std::string&)> apply;
+};
+
+const std::vector<OptionSpec>& runOptions() {
+  static const std::vector<OptionSpec> specs = {
+      {"--game-dir", true, [](RunOptions& o, const std::string& v) { o.session.gameDir = v; }},
+      {"--vehicle", true, [](RunOptions& o, const std::string& v) { o.session.vehicle = v; }},
+      {"--vehicles", true, [](RunOptions& o, const std::string& v) { o.vehiclesFile = v; }},
+      {"--resolution", true,
+       [](RunOptions& o, const std::string& v) {
+         std::size_t x = v.find_first_of("xX");
+         if (x == std::string::npos) throw UsageError("--resolution: expected WxH such as 1920x1080, not \"" + v + "\"");
+         o.session.width = positive("--resolution", v.substr(0, x));
+         o.session.height = positive("--resolution", v.substr(x + 1));
+       }},
+      {"--fps", true, [](RunOptions& o, const std::string& v) { o.session.fps = positive("--fps", v); }},
+      {"--start-tick", true,
+       [](RunOptions& o, const std::string& v) {
+         o.session.startTick = static_cast<std::uint32_t>(parseNumber("--start-tick", v, 0xFFFFFFFFull));
+       }},
+      {"--plate-styles", true,
+       [](RunOptions& o, const std::string& v) {
+         o.session.plateStyles = static_cast<int>(parseNumber("--plate-styles", v, 1000000));
+       }},
+      {"--trace", true, [](RunOptions& o, const std::string& v) { o.traceFile = v; }},
+      {"--plugin", true, [](RunOptions& o, const std::string& v) { o.session.pluginPath = v; }},
+      {"--pretty", false, [](RunOptions& o, const std::string&) { o.pretty = true; }},
+      // Absolute now: the session runs in the game folder.
+      {"--screenshots", true,
+       [](RunOptions& o, const std::string& v) { o.screenshotDir = std::filesystem::absolute(v).string(); }},
+  };
+  return specs;
+}
+
+// Options as "--name value" or "--name=value", before or after the script;
+// everything after "--" is the script.
+RunOptions parseRunOptions(const std::vector<std::string>& args, bool wantScript = true) {
+  RunOptions options;
+  options.session.pluginPath = TORVANE_PLUGIN_DEFAULT;
+  std::vector<std::string> scripts;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      scripts.insert(scripts.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    }
+    if (arg.rfind("--", 0) != 0) {
+      scripts.push_back(arg);
+      continue;
+    }
+    std::string name = arg.substr(0, arg.find('='));
+    const OptionSpec* option = nullptr;
+    for (const OptionSpec& candidate : runOptions())
+      if (name == candidate.name) option = &candidate;
+    if (option == nullptr) throw UsageError("unknown option " + name);
+    std::string value;
+    if (arg.find('=') != std::string::npos) {
+      if (!option->takesValue) throw UsageError(name + " takes no value");
+      value = arg.substr(arg.find('=') + 1);
+    } else if (option->takesValue) {
+      if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
+      value = args[++i];
+    }
+    option->apply(options, value);
+  }
+  if (!wantScript && !scripts.empty()) throw UsageError("takes no SCRIPT, only options");
+  if (wantScript && scripts.empty()) throw UsageError("no SCRIPT given");
+  if (scripts.size() > 1) throw UsageError("give exactly one SCRIPT, not " + std::to_string(scripts.size()));
+  if (!scripts.empty()) options.script = scripts.front();
+  return options;
+}
+
+int run(const std::vector<std::string>& args) {
+  RunOptions options = parseRunOptions(args);
+  try {
+    if (!options.vehiclesFile.empty()) options.session.presets = sim::loadPresetFile(options.vehiclesFile);
+  } catch (const sim::PresetFileError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitUsage;
+  }
+  if (options.session.vehicle != "none" && options.session.presets.count(options.session.vehicle) == 0)
+    throw UsageError("--vehicle: unknown preset \"" + options.session.vehicle + "\"");
+
+  sim::Scenario scenario;
+  try {
+    scenario = sim::Scenario::load(options.script, options.session.presets);
+  } catch (const sim::ScriptError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitUsage;
+  }
+
+  std::ofstream trace;
+  if (!options.traceFile.empty()) {
+    trace.open(options.traceFile, std::ios::trunc);
+    if (!trace) throw UsageError("--trace: cannot write " + options.traceFile);
+    options.session.trace = &trace;
+  }
+
+  std::unique_ptr<sim::ScenarioOutput> output;
+  if (options.pretty)
+    output = std::make_unique<sim::ScreenPrinter>(std::cout);
+  else
+    output = std::make_unique<sim::JsonLinesOutput>(std::cout);
+
+  std::unique_ptr<sim::Session> session;
+  try {
+    session = std::make_unique<sim::Session>(options.session);
+  } catch (const std::exception& error) {
+    std::cerr << "torvane-sim: " << error.what() << '\n';
+    return kExitUsage;
+  }
+  if (!options.screenshotDir.empty()) {
+    try {
+      output = std::make_unique<sim::ScreenshotEveryDump>(std::move(output), session->game(), options.screenshotDir);
+    } catch (const std::runtime_error& error) {
+      throw UsageError(std::string("--screenshots: ") + error.what());
+    }
+  }
+  try {
+    scenario.run(*session, *output);
+  } catch (const sim::ScriptError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitUsage;
+  } catch (const sim::ProtocolFailure& error) {
+    std::cerr << error.what() << '\n';
+    return kExitProtocol;
+  }
+  std::cout.flush();
+  return 0;
+}
+
+// The live session; the options are run's, without a script.
+int play(const std::vector<std::string>& args) {
+  RunOptions options = parseRunOptions(args, false);
+  try {
+    if (!options.vehiclesFile.empty()) options.session.presets = sim::loadPresetFile(options.vehiclesFile);
+  } catch (const sim::PresetFileError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitUsage;
+  }
+  std::ofstream trace;
+  if (!options.traceFile.empty()) {
+    trace.open(options.traceFile, std::ios::trunc);
+    if (!trace) throw UsageError("--trace: cannot write " + options.traceFile);
+    options.session.trace = &trace;
+  }
+  return sim::play(options.session, std::cerr);
+}
+
+// Subcommands by name.
+struct Subcommand {
+  const char* name;
+  int (*main)(const std::vector<std::string>& args);
+};
+
+const Subcommand kSubcommands[] = {
+    {"run", run},
+    {"play", play},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--") break;
+  }
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return kExitUsage;
+  }
+  for (const Subcommand& sub : kSubcommands) {
+    if (args[0] != sub.name) continue;
+    try {
+      return sub.main(std::vector<std::string>(args.begin() + 1, args.end()));
+    } catch (const UsageError& error) {
+      std::cerr << "torvane-sim " << sub.name << ": " << error.what() << "\n(torvane-sim --help for the options)\n";
+      return kExitUsage;
+    } catch (const std::exception& error) {
+      std::cerr << "torvane-sim " << sub.name << ": " << error.what() << '\n';
+      return kExitProtocol;
+    }
+  }
+  std::cerr << "torvane-sim: unknown command \"" << args[0] << "\"\n" << kUsage;
+  return kExitUsage;
+}

@@ -1,0 +1,51 @@
+// Pictures of a frame: the display list painted at the simulated resolution
+// over a neutral backdrop, rectangles blended by their alpha and texts in a
+// real font, then written as PNG. Only the display list is read, so a
+// picture shows what the game was asked to draw and nothing else.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "sim/game/game.h"
+
+namespace sim {
+
+// Eight-bit RGB, rows from the top.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;  // 3 bytes a pixel
+
+  Rgb pixel(int x, int y) const;
+};
+
+// A font that cannot be read, a region off the picture, a file that cannot
+// be written.
+struct ScreenshotError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A part of the screen in pixels, written "WxH+X+Y" as X11 geometries are.
+struct Region {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+std::optional<Region> parseRegion(const std::string& text);
+
+// Where the game's fonts come from: font 0 is DejaVu Sans, the title font 1
+// DejaVu Serif Bold, the menu font 4 DejaVu Sans Bold set narrower as the
+// game's condensed face is, and font 3 the symbol font whose "3" and "4"
+// are up and down markers. Any other font number falls back to font 0.
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
+
+// Throws ScreenshotError when a font cannot be read.
+Image renderScreen(const DisplayList& draws, int width, int height);
+// Throws ScreenshotError when the region is not inside the image.
+Image crop(const Image& image, const Region& region);
+// Throws ScreenshotError when the file cannot be written.
+void writePng(const Image& image, const std::string& path);
+
+} // namespace sim

@@ -1,0 +1,55 @@
+#include "sim/tool/screenshot_script.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "sim/tool/screenshot.h"
+
+namespace sim {
+
+namespace {
+
+void shoot(const Game& game, const std::string& path, const std::optional<Region>& region)
+{
+  try {
+    Image image = renderScreen(game.lastFrame(), game.screenWidth, game.screenHeight);
+    writePng(region ? crop(image, *region) : image, path);
+  } catch (const ScreenshotError& error) {
+    throw std::logic_error(error.what());
+  }
+}
+
+} // namespace
+
+std::function<void(ScenarioContext&)> screenshotCommand(const std::vector<std::string>& args)
+{
+  if (args.empty() || args[0].empty()) throw std::invalid_argument("usage: screenshot FILE.png [WxH+X+Y]");
+  std::optional<Region> region;
+  if (args.size() > 1) {
+    region = parseRegion(args[1]);
+    if (!region) throw std::invalid_argument("bad region \"" + args[1] + "\" (write WxH+X+Y, such as 400x420+0+0)");
+  }
+  const std::string path = std::filesystem::absolute(args[0]).string();
+  return [path, region](ScenarioContext& c) { shoot(c.session.game(), path, region); };
+}
+
+ScreenshotEveryDump::ScreenshotEveryDump(std::unique_ptr<ScenarioOutput> inner, const Game& game, std::string dir)
+    : inner_(std::move(inner)), game_(game), dir_(std::filesystem::absolute(dir).string())
+{
+  std::error_code error;
+  std::filesystem::create_directories(dir_, error);
+  if (error) throw std::runtime_error("cannot create the folder " + dir_ + ": " + error.message());
+}
+
+void ScreenshotEveryDump::dump(const nlohmann::json& dump)
+{
+  inner_->dump(dump);
+  char name[32];
+  std::snprintf(name, sizeof name, "dump-%03zu.png", ++shots_);
+  shoot(game_, (std::filesystem::path(dir_) / name).string(), std::nullopt);
+}
+
+} // namespace sim
