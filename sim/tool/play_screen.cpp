@@ -196,7 +196,8 @@ std::vector<std::string> wrapWords(const std::string& text, std::size_t width)
     std::string word = text.substr(at, end - at);  // with its leading blank, if any
     if (!line.empty() && line.size() + word.size() > width) {
       lines.push_back(line);
-      line = " " + word.substr(word.find_first_not_of(' ') == std::string::npos ? word.size() : word.find_first_not_of(' '));
+      const std::size_t start = word.find_first_not_of(' ');
+      line = " " + (start == std::string::npos ? std::string() : word.substr(start));
     } else {
       line += word;
     }
