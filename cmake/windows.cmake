@@ -56,7 +56,21 @@ else()
   set(TORVANE_INI_LIBRARIES)
 endif()
 
-add_library(Torvane SHARED ${TORVANE_PLUGIN_SOURCES})
+# The version resource: product name, description and version, shown by the
+# file's properties and by mod managers.
+enable_language(RC)
+set(TORVANE_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
+set(TORVANE_VERSION_MINOR ${PROJECT_VERSION_MINOR})
+set(TORVANE_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+if(NOT TORVANE_VERSION_MINOR)
+  set(TORVANE_VERSION_MINOR 0)
+endif()
+if(NOT TORVANE_VERSION_PATCH)
+  set(TORVANE_VERSION_PATCH 0)
+endif()
+configure_file(packaging/Torvane.rc.in ${CMAKE_CURRENT_BINARY_DIR}/Torvane.rc @ONLY)
+
+add_library(Torvane SHARED ${TORVANE_PLUGIN_SOURCES} ${CMAKE_CURRENT_BINARY_DIR}/Torvane.rc)
 set_target_properties(Torvane PROPERTIES PREFIX "" OUTPUT_NAME "Torvane" SUFFIX ".asi")
 target_include_directories(Torvane PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 if(TORVANE_INIREADER_INCLUDE AND TORVANE_INI_LIBRARIES)
@@ -82,7 +96,8 @@ target_link_options(ScriptHookV PRIVATE -Wl,--export-all-symbols -Wl,--exclude-l
 
 add_executable(torvane-sim sim/tool/main.cpp)
 target_link_libraries(torvane-sim PRIVATE ScriptHookV)
-target_compile_definitions(torvane-sim PRIVATE TORVANE_PLUGIN_DEFAULT="$<TARGET_FILE:Torvane>")
+target_compile_definitions(torvane-sim PRIVATE TORVANE_PLUGIN_DEFAULT="$<TARGET_FILE:Torvane>"
+                                               TORVANE_VERSION="${PROJECT_VERSION}")
 add_dependencies(torvane-sim Torvane)
 
 if(TORVANE_TESTS)

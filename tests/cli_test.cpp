@@ -65,16 +65,18 @@ class CliTest : public ::testing::Test {
   }
 
   // Runs "torvane-sim run --game-dir GAME" with these further arguments.
-  Outcome sim(const std::vector<std::string>& args) const {
+  Outcome sim(const std::vector<std::string>& args, const fs::path& input = "/dev/null") const {
     std::vector<std::string> all = {TORVANE_SIM_PATH, "run", "--game-dir", gameDir().string()};
     all.insert(all.end(), args.begin(), args.end());
-    return spawn(all);
+    return spawn(all, input);
   }
-  // Runs torvane-sim with exactly these arguments.
-  Outcome spawn(const std::vector<std::string>& args) const {
+  // Runs torvane-sim with exactly these arguments, standard input from the
+  // file `input` (or nothing).
+  Outcome spawn(const std::vector<std::string>& args, const fs::path& input = "/dev/null") const {
     fs::path out = dir_ / "stdout", err = dir_ / "stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
@@ -126,6 +128,15 @@ TEST_F(CliTest, UserErrorsNameTheirPlaceAndExitTwo) {
       {"bad start tick", {"--start-tick", "-5"}, "dump\n", "", "--start-tick: expected a number"},
       {"unknown vehicle", {"--vehicle", "tank"}, "dump\n", "", "unknown preset \"tank\""},
       {"two scripts", {"other.tvs"}, "dump\n", "", "give exactly one SCRIPT"},
+      {"short option", {"-v"}, "dump\n", "", "unknown option -v"},
+      {"picture not named .png", {}, "dump\nscreenshot out.jpg\n", "", "SCRIPT:2: screenshot writes PNG pictures"},
+      {"repeat without count", {}, "repeat tap F4\n", "", "SCRIPT:1: repeat: expected a count"},
+      {"repeat zero times", {}, "repeat 0 tap F4\n", "", "SCRIPT:1: repeat: expected a count"},
+      {"repeat without commands", {}, "dump\nrepeat 3\n", "", "SCRIPT:2: usage: repeat N COMMAND; COMMAND; ..."},
+      {"repeat with an empty command", {}, "repeat 3 tap F4;; wait 1f\n", "", "SCRIPT:1: repeat: an empty command"},
+      {"repeat ending in a semicolon", {}, "repeat 3 tap F4;\n", "", "SCRIPT:1: repeat: nothing after the last"},
+      {"bad command in a repeat", {}, "dump\nrepeat 2 tap F4; wait 10\n", "", "SCRIPT:2: bad duration \"10\""},
+      {"repeat in a repeat", {}, "repeat 2 repeat 2 dump\n", "", "SCRIPT:1: repeat: a repeat cannot hold another"},
       {"unknown command", {}, "dump\ntap F4\njump\n", "", "SCRIPT:3: unknown command \"jump\""},
       {"unknown key", {}, "# comment\n\ntap F25\n", "", "SCRIPT:3: unknown key \"F25\""},
       {"duration without unit", {}, "wait 10\n", "", "SCRIPT:1: bad duration \"10\""},
@@ -161,22 +172,63 @@ TEST_F(CliTest, UserErrorsNameTheirPlaceAndExitTwo) {
     Outcome outcome = sim(args);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_NE(outcome.err.find(expected), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.rfind("torvane-sim: ", 0), 0u) << outcome.err;
     EXPECT_EQ(outcome.out, "") << "nothing runs before the whole input is checked";
   }
 }
 
+// ## A bad command line is one line and a pointer to the help, not the
+// whole help burying it.
+TEST_F(CliTest, UsageErrorsAreOneLineAndTheHelpHint) {
+  const std::string hint = "\nTry 'torvane-sim --help'.\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{}, "torvane-sim: no command given (run, play)"},
+      {{"fly"}, "torvane-sim: unknown command \"fly\" (run, play)"},
+      {{"run"}, "torvane-sim: run needs a SCRIPT (a file, or - for standard input)"},
+      {{"run", "-v", "x.tvs"}, "torvane-sim: unknown option -v"},
+      {{"run", "--fps", "x.tvs"}, "torvane-sim: --fps: expected a number up to 1000000, not \"x.tvs\""},
+      {{"play", "x.tvs"}, "torvane-sim: play takes no SCRIPT, only options"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {TORVANE_SIM_PATH};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Outcome outcome = spawn(args);
+    EXPECT_EQ(outcome.status, 2) << c.err;
+    EXPECT_EQ(outcome.err, c.err + hint);
+    EXPECT_EQ(outcome.out, "");
+  }
+}
+
+// ## A file that cannot be used is named with the system's reason, and the
+// run exits 2 without output.
 TEST_F(CliTest, MissingFilesAndPluginExitTwo) {
   fs::path script = file("script.tvs", "dump\n");
-  Outcome noScript = sim({(dir_ / "absent.tvs").string()});
-  EXPECT_EQ(noScript.status, 2);
-  EXPECT_NE(noScript.err.find("absent.tvs: cannot open"), std::string::npos) << noScript.err;
-
-  Outcome noPresets = sim({"--vehicles", (dir_ / "absent.json").string(), script.string()});
-  EXPECT_EQ(noPresets.status, 2);
-  EXPECT_NE(noPresets.err.find("absent.json: cannot open"), std::string::npos) << noPresets.err;
+  const std::string absent = (dir_ / "absent").string(), folder = dir_.string();
+  const struct {
+    std::vector<std::string> args;
+    std::string err;  // the whole first line
+  } cases[] = {
+      {{absent + ".tvs"}, absent + ".tvs: cannot open the script: No such file or directory"},
+      {{folder}, folder + ": cannot open the script: Is a directory"},
+      {{"--vehicles", absent + ".json", script.string()},
+       absent + ".json: cannot open the preset file: No such file or directory"},
+      {{"--vehicles", folder, script.string()}, folder + ": cannot open the preset file: Is a directory"},
+      {{"--trace", absent + "/trace.jsonl", script.string()},
+       "--trace: cannot write " + absent + "/trace.jsonl: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    Outcome outcome = sim(c.args);
+    EXPECT_EQ(outcome.status, 2) << c.err;
+    EXPECT_EQ(outcome.err, "torvane-sim: " + c.err + "\n");
+    EXPECT_EQ(outcome.out, "");
+  }
 
   Outcome noPlugin = sim({"--plugin", (dir_ / "absent.so").string(), script.string()});
   EXPECT_EQ(noPlugin.status, 2);
+  EXPECT_EQ(noPlugin.err.rfind("torvane-sim: ", 0), 0u) << noPlugin.err;
   EXPECT_NE(noPlugin.err.find("absent.so"), std::string::npos) << noPlugin.err;
 
   Outcome noCommand = spawn({TORVANE_SIM_PATH});
@@ -184,6 +236,47 @@ TEST_F(CliTest, MissingFilesAndPluginExitTwo) {
   Outcome help = spawn({TORVANE_SIM_PATH, "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: torvane-sim run"), std::string::npos);
+  Outcome version = spawn({TORVANE_SIM_PATH, "run", "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("torvane-sim ") + TORVANE_VERSION + "\n");
+}
+
+// ## "-" reads the script from standard input; a UTF-8 byte-order mark, as
+// Windows editors write it, starts a script or a preset file unseen.
+TEST_F(CliTest, ScriptFromStandardInputAndByteOrderMarks) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string script = "tap F4\nwait 400ms\ntap NUMPAD2\nwait 200ms\ndump\n";
+  std::vector<json> fromFile = dumps(script);
+  ASSERT_EQ(fromFile.size(), 1u);
+  EXPECT_EQ(fromFile[0]["draws"][2]["text"], "2/25") << "the menu opened and moved";
+
+  Outcome piped = sim({"-"}, file("piped.tvs", script));
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(json::parse(piped.out), fromFile[0]);
+  Outcome badPipe = sim({"-"}, file("bad.tvs", "dump\njump\n"));
+  EXPECT_EQ(badPipe.status, 2);
+  EXPECT_EQ(badPipe.err.rfind("torvane-sim: <stdin>:2: unknown command \"jump\"", 0), 0u) << badPipe.err;
+
+  EXPECT_EQ(dumps(bom + script), fromFile);
+  fs::path presets = file("presets.json", bom + R"({"presets": [{"name": "plain", "livery": 3}]})");
+  std::vector<json> withPresets = dumps("dump\n", {"--vehicles", presets.string(), "--vehicle", "plain"});
+  ASSERT_EQ(withPresets.size(), 1u);
+  EXPECT_EQ(withPresets[0]["vehicle"]["livery"], 3);
+  // The mark is no part of the first line, and lines are counted as before.
+  Outcome marked = sim({file("marked.tvs", bom + "dump\njump\n").string()});
+  EXPECT_NE(marked.err.find("marked.tvs:2: unknown command \"jump\""), std::string::npos) << marked.err;
+}
+
+// ## "repeat N COMMAND; COMMAND" runs exactly what the commands written out
+// N times run.
+TEST_F(CliTest, RepeatRunsItsCommandsNTimes) {
+  std::string written = "tap F4\nwait 400ms\n";
+  for (int i = 0; i < 3; ++i) written += "tap NUMPAD2\nwait 200ms\ndump\n";
+  std::vector<json> expected = dumps(written);
+  std::vector<json> repeated = dumps("tap F4\nwait 400ms\nrepeat 3 tap NUMPAD2 ;wait 200ms;   dump # down three rows\n");
+  ASSERT_EQ(expected.size(), 3u);
+  EXPECT_EQ(repeated, expected);
+  EXPECT_EQ(expected[2]["draws"][2]["text"], "4/25");
 }
 
 // ## A plug-in that breaks the host protocol fails the run with exit 1 and
@@ -238,6 +331,32 @@ TEST_F(CliTest, DumpLinesCarryScreenSoundsPlayerAndVehicle) {
   for (const json& draw : left["draws"])
     statusShown |= draw["kind"] == "text" && draw["centre"] == true && draw["text"] == "Not in vehicle.";
   EXPECT_TRUE(statusShown);
+}
+
+// ## A dump line keeps its keys in the order the README documents, at
+// every level, so that lines read alike and diff cleanly.
+TEST_F(CliTest, DumpKeysComeInTheDocumentedOrder) {
+  Outcome outcome = sim({file("script.tvs", "tap F4\nwait 400ms\ndump\n").string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::ordered_json line = nlohmann::ordered_json::parse(outcome.out);
+  auto keys = [](const nlohmann::ordered_json& object) {
+    std::vector<std::string> names;
+    for (const auto& [key, value] : object.items()) names.push_back(key);
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(keys(line), (Names{"frame", "tick", "draws", "sounds", "player", "vehicle"}));
+  EXPECT_EQ(keys(line["draws"][0]), (Names{"kind", "text", "x", "y", "font", "scale", "color", "centre", "dropShadow",
+                                           "outline", "wrap"}));
+  EXPECT_EQ(keys(line["draws"][1]), (Names{"kind", "x", "y", "w", "h", "color"}));
+  EXPECT_EQ(keys(line["player"]), (Names{"inVehicle", "dead", "arrested"}));
+  EXPECT_EQ(keys(line["vehicle"]),
+            (Names{"handle", "preset", "modKit", "mods", "modCounts", "toggles", "windowTint", "wheelCategory", "livery",
+                   "liveryCount", "plateStyle", "plateText", "primaryColor", "secondaryColor", "pearlescent",
+                   "secondExtra", "smokeColor", "tyresCanBurst", "underglow", "underglowColor", "damaged"}));
+  // Numbered entries by number, not as text sorts them ("10" before "2").
+  EXPECT_EQ(keys(line["vehicle"]["mods"]), (Names{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                                                  "13", "14", "15", "16", "23"}));
 }
 
 TEST_F(CliTest, OptionsReachTheGame) {

@@ -152,7 +152,9 @@ TEST_F(DrawTest, NativeCallsOfOneRow)
     const json& call = calls[first + i];
     SCOPED_TRACE("call " + std::to_string(i + 1) + ": " + call.dump());
     EXPECT_EQ(hashOf(call), expected[i].hash);
-    if (!expected[i].args.is_null()) EXPECT_EQ(call["args"], expected[i].args);
+    if (!expected[i].args.is_null()) {
+      EXPECT_EQ(call["args"], expected[i].args);
+    }
   }
   // The text is measured where it was drawn.
   EXPECT_EQ(calls[first + 18]["args"], calls[first + 9]["args"]);

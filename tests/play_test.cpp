@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,6 +122,86 @@ TEST_F(KeyPresserTest, TapActsOnceAndTerminalRepeatsHold)
   EXPECT_EQ(vehicle().primaryColor[0], afterHold) << "the key was released";
 }
 
+// The screen play shows for the session as it stands, without its colour
+// escapes.
+std::string playText(const sim::Session& session, const std::string& notice = "", int width = 120)
+{
+  std::string text;
+  for (const std::string& line : sim::playScreen(session, {}, notice, width, 30, false))
+    text += std::regex_replace(line, std::regex("\x1b\\[[0-9;]*m"), "") + "\n";
+  return text;
+}
+
+// ## The panel names and numbers what the car wears as the menu rows do:
+// the row a player kept, read back from the menu, is what the panel says.
+TEST_F(MenuTest, PanelNumbersPartsAsTheMenuRowsDo)
+{
+  using Expect = std::function<std::string(const std::string& kept, const sim::Vehicle&, const sim::Game&)>;
+  auto number = [](const std::string& kept) { return kept.substr(kept.rfind(' ') + 1); };
+  const struct {
+    const char* row;
+    const char* sub;  // a row of the first menu to open next, or null
+    int downs;
+    Expect expected;
+  } cases[] = {
+      {"Spoiler", nullptr, 2,
+       [&](const std::string& kept, const sim::Vehicle& v, const sim::Game&) {
+         return "Spoiler  " + number(kept) + " (0-" + std::to_string(v.modCounts[0]) + ")";
+       }},
+      {"Livery", nullptr, 1,
+       [&](const std::string& kept, const sim::Vehicle& v, const sim::Game&) {
+         return "Livery " + number(kept) + " (1-" + std::to_string(v.liveryCount) + ")";
+       }},
+      {"Plate", "Plate Style", 2,
+       [&](const std::string& kept, const sim::Vehicle&, const sim::Game& g) {
+         return "Plate " + number(kept) + " (1-" + std::to_string(g.plateStyleCount) + ")";
+       }},
+      {"Windows", nullptr, 3,
+       [&](const std::string& kept, const sim::Vehicle&, const sim::Game&) { return "Tint " + kept; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    start();
+    openSub(c.row);
+    if (c.sub) {
+      for (int i = 0; i < 4 && highlighted() != c.sub; ++i) press(vk::Down);
+      ASSERT_EQ(highlighted(), c.sub);
+      press(vk::Select);
+    }
+    for (int i = 0; i < c.downs; ++i) press(vk::Down);
+    press(vk::Select);
+    std::string kept = highlighted();
+    const std::string marker = " [SELECTED]";
+    ASSERT_NE(kept.find(marker), std::string::npos) << kept;
+    kept.erase(kept.find(marker));
+    const std::string panel = playText(session());
+    EXPECT_NE(panel.find(c.expected(kept, vehicle(), game())), std::string::npos)
+        << c.expected(kept, vehicle(), game()) << " for the row " << kept << " in\n" << panel;
+  }
+}
+
+// ## A note wider than the terminal is shown whole, on as many bottom lines
+// as it needs, broken between words.
+TEST_F(MenuTest, LongNotesWrapOnTheBottomLines)
+{
+  start();
+  const std::string note = "Couldn't load configuration INI (TorvaneConfig.ini): there is none in "
+                           "/a/rather/long/folder/name/for/a/game, so no key opens the menu.";
+  std::vector<std::string> lines;
+  std::istringstream text(playText(session(), note, 60));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 30u);
+  std::string joined;
+  for (std::size_t i = 27; i < 30; ++i) {
+    EXPECT_LE(lines[i].size(), 60u);
+    const std::size_t first = lines[i].find_first_not_of(' '), last = lines[i].find_last_not_of(' ');
+    ASSERT_NE(first, std::string::npos) << "line " << i;
+    joined += (joined.empty() ? "" : " ") + lines[i].substr(first, last - first + 1);
+  }
+  EXPECT_EQ(joined, note);
+  EXPECT_EQ(lines[26].find("Couldn't"), std::string::npos);
+}
+
 // Runs a command and returns what it printed.
 std::string output(const std::string& command)
 {
@@ -144,6 +226,12 @@ class PlayInTmux : public ::testing::Test {
     std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "TorvaneConfig.ini",
                                dir_ / "TorvaneConfig.ini");
     tmux_ = "tmux -L torvane-play-" + std::to_string(getpid()) + " ";
+  }
+
+  // Starts play in the test's folder, which holds the shipped
+  // TorvaneConfig.ini unless the test removed it.
+  void launch()
+  {
     const std::string command = "cd " + dir_.string() + " && " + TORVANE_SIM_PATH +
                                 " play; echo \"play exited with $?\"; sleep 600";
     ASSERT_EQ(std::system((tmux_ + "new-session -d -x 100 -y 30 -s play '" + command + "'").c_str()), 0);
@@ -206,6 +294,7 @@ class PlayInTmux : public ::testing::Test {
 // fit and keep a variant, leave the vehicle, shrug off garbage, quit.
 TEST_F(PlayInTmux, OpenMoveFitSpoilerLeaveAndQuit)
 {
+  launch();
   ASSERT_TRUE(shows("Player  in the vehicle"));
   press("F4", "Torvane v0\\.8[^\\n]*\\n[^\\n]*Armor[\\s\\S]*1/25");
   // Up wraps to the last row; seven more reach Spoiler, the 18th. Digit 8 is
@@ -216,12 +305,12 @@ TEST_F(PlayInTmux, OpenMoveFitSpoilerLeaveAndQuit)
   ASSERT_TRUE(shows("[>\u25B6] Spoiler"));
 
   press("Enter", "Spoiler 0 \\[SELECTED\\]");
-  press("Down", "Spoiler  1/3");  // previewed on the vehicle at once
+  press("Down", "Spoiler  1 \\(0-3\\)");  // previewed on the vehicle at once
   press("Enter", "Spoiler 1 \\[SELECTED\\]");
 
   press("v", "Player  on foot");
   ASSERT_TRUE(shows("Not in vehicle\\."));
-  ASSERT_TRUE(shows("Spoiler  1/3"));  // the chosen variant stays fitted
+  ASSERT_TRUE(shows("Spoiler  1 \\(0-3\\)"));  // the chosen variant stays fitted
   EXPECT_EQ(screen().find("Spoiler 1 [SELECTED]"), std::string::npos) << "the menus closed";
 
   // Bytes no key sends: unknown and overlong sequences, binary, UTF-8,
@@ -236,6 +325,51 @@ TEST_F(PlayInTmux, OpenMoveFitSpoilerLeaveAndQuit)
   press("m", "Torvane v0\\.8");
 
   press("q", "play exited with 0");
+}
+
+// ## Getting out says so on the bottom line for a few seconds of game time,
+// then the key help is back.
+TEST_F(PlayInTmux, NotesGiveWayToTheKeyHelp)
+{
+  launch();
+  ASSERT_TRUE(shows("F4/m menu"));
+  press("v", "Left the vehicle \\(v gets back in\\)\\.");
+  const long left = tick();
+  EXPECT_EQ(screen().find("F4/m menu"), std::string::npos) << "the note stands in for the help";
+  ASSERT_TRUE(shows("F4/m menu"));
+  EXPECT_GE(tick() - left, 3000) << "the note stayed for seconds";
+  EXPECT_EQ(screen().find("Left the vehicle"), std::string::npos);
+  press("v", "Back in the vehicle\\.");
+  ASSERT_TRUE(shows("F4/m menu"));
+}
+
+// ## Without TorvaneConfig.ini no key opens the menu; the bottom line says
+// so, whole and for the whole session, and names the way out.
+TEST_F(PlayInTmux, MissingConfigurationIsShownForTheWholeSession)
+{
+  std::filesystem::remove(dir_ / "TorvaneConfig.ini");
+  launch();
+  const std::string message = "Couldn't load configuration INI (TorvaneConfig.ini): there is none in " +
+                              std::filesystem::canonical(dir_).string() +
+                              ", so no key opens the menu. Name the folder that holds it with --game-dir DIR.";
+  auto bottom = [&] {
+    std::vector<std::string> lines;
+    std::istringstream text(screen());
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    std::string joined;
+    for (std::size_t i = lines.size() >= 4 ? lines.size() - 4 : 0; i < lines.size(); ++i) {
+      const std::size_t first = lines[i].find_first_not_of(' '), last = lines[i].find_last_not_of(' ');
+      if (first != std::string::npos) joined += (joined.empty() ? "" : " ") + lines[i].substr(first, last - first + 1);
+    }
+    return joined;
+  };
+  ASSERT_TRUE(shows("--game-dir DIR\\."));
+  EXPECT_NE(bottom().find(message), std::string::npos) << bottom();
+  settle(4000);  // the plug-in's own message is gone after 2.5 s
+  press("F4", "--game-dir DIR\\.");
+  settle(500);
+  EXPECT_EQ(screen().find("Torvane v0.8"), std::string::npos) << "no menu without the file";
+  EXPECT_NE(bottom().find(message), std::string::npos) << bottom();
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST(Scenario, StopsAtTheFirstProtocolError) {
   // Dumps, and breaks the protocol on the first one as a faulty plug-in would.
   struct FaultyDumps : sim::ScenarioOutput {
     explicit FaultyDumps(sim::Session& session) : session(session) {}
-    void dump(const nlohmann::json&) override {
+    void dump(const nlohmann::ordered_json&) override {
       if (++dumps == 1) session.host().nativeCall();
     }
     sim::Session& session;
@@ -185,7 +185,7 @@ TEST(VehicleJson, EveryFieldReadsBack) {
   original.underglow = {true, false, true, false};
   original.underglowColor = {4, 5, 6};
   original.damaged = true;
-  nlohmann::json json = sim::vehicleToJson(original);
+  nlohmann::ordered_json json = sim::vehicleToJson(original);
 
   sim::Vehicle copy;
   sim::applyVehicleJson(json, copy);

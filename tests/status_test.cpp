@@ -102,7 +102,9 @@ TEST_F(StatusTest, MessageExpiringDuringAHoldIsNeverSeen)
   session().setDead(true);
   for (int frame = 0; frame < 200; ++frame) {
     waitFrames(1);
-    if (frame > 0) ASSERT_TRUE(game().lastFrame().empty()) << "drawn during the hold";
+    if (frame > 0) {
+      ASSERT_TRUE(game().lastFrame().empty()) << "drawn during the hold";
+    }
   }
   session().setDead(false);
   waitMs(1000);

@@ -1,11 +1,14 @@
 #include "sim/game/vehicle_json.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace sim {
@@ -14,7 +17,8 @@ using nlohmann::json;
 
 // [SECTION] Vehicle to JSON
 
-nlohmann::json vehicleToJson(const Vehicle& v) {
+nlohmann::ordered_json vehicleToJson(const Vehicle& v) {
+  using json = nlohmann::ordered_json;
   json mods = json::object(), counts = json::object(), toggles = json::object(), underglow = json::object();
   for (int type : kVariantModTypes) {
     mods[std::to_string(type)] = v.mods[type];
@@ -296,8 +300,15 @@ std::map<std::string, Vehicle> parsePresets(const std::string& text, const std::
 }
 
 std::map<std::string, Vehicle> loadPresetFile(const std::string& path, std::map<std::string, Vehicle> presets) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored))
+    throw PresetFileError(path + ": cannot open the preset file: " +
+                          std::make_error_code(std::errc::is_a_directory).message());
+  errno = 0;
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw PresetFileError(path + ": cannot open the preset file");
+  if (!file)
+    throw PresetFileError(path + ": cannot open the preset file: " +
+                          std::generic_category().message(errno != 0 ? errno : ENOENT));
   std::ostringstream text;
   text << file.rdbuf();
   return parsePresets(text.str(), path, std::move(presets));

@@ -13,8 +13,9 @@
 
 namespace sim {
 
-// Every field of the vehicle, mods and counts keyed by type number.
-nlohmann::json vehicleToJson(const Vehicle& vehicle);
+// Every field of the vehicle, mods and counts keyed by type number, in the
+// order the dump line documents them.
+nlohmann::ordered_json vehicleToJson(const Vehicle& vehicle);
 
 // A field that is unknown or of the wrong type. `field` is its path, such
 // as "mods.0" or "primaryColor".

@@ -2,7 +2,9 @@
 // scenario script against the plug-in, headless and deterministic.
 //
 // Exit status: 0 done, 1 the plug-in broke the host protocol, 2 a bad
-// option, script, preset file or plug-in.
+// option, script, preset file or plug-in. Every message starts with
+// "torvane-sim: ", so it can be told from the plug-in's own output and
+// searched for in a log.
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "sim/tool/play.h"
@@ -28,8 +31,9 @@ constexpr int kExitUsage = 2;
 const char* const kUsage =
     "usage: torvane-sim run [options] SCRIPT\n"
     "       torvane-sim play [options]\n"
+    "       torvane-sim --help | --version\n"
     "\n"
-    "run plays SCRIPT against the plug-in and prints one JSON line per dump.\n"
+    "run plays SCRIPT (- for standard input) against the plug-in and prints one JSON line per dump.\n"
     "play runs it live in the terminal: F4 or m menu, arrows move, Enter select,\n"
     "Backspace back, digits are keypad digits, v leaves or enters the vehicle, q quits.\n"
     "\n"
@@ -46,17 +50,31 @@ const char* const kUsage =
     "  --pretty            print each dump as the screen a player sees, not JSON\n"
     "  --screenshots DIR   also save each dump's frame as DIR/dump-001.png, dump-002.png, ...\n"
     "  --help              this text\n"
+    "  --version           the version\n"
     "\n"
     "script commands, one a line, # starts a comment:\n"
     "  down KEY, up KEY, tap KEY, hold KEY DURATION, wait DURATION,\n"
     "  leave, enter, enter PRESET, dead on|off, arrest on|off, dump,\n"
-    "  screenshot FILE.png [WxH+X+Y] (the last frame as a picture, whole or a region)\n"
+    "  screenshot FILE.png [WxH+X+Y] (the last frame as a picture, whole or a region),\n"
+    "  repeat N COMMAND; COMMAND; ... (the commands, N times over)\n"
     "  KEY: F4, NUMPAD5, A, RETURN, ... or a number (115, 0x73); DURATION: 250ms or 15f\n";
 
-// A bad command line; reported with the usage hint.
+const char* const kTryHelp = "Try 'torvane-sim --help'.\n";
+
+// A bad command line: one line, then the hint where the help is, rather than
+// the whole help burying the line that matters.
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A file the user named cannot be used (a script, a preset file, a folder,
+// the plug-in); the message names the file and why.
+struct InputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Why the last failed open failed, as the system says it.
+std::string reason(int error) { return std::generic_category().message(error != 0 ? error : ENOENT); }
 
 struct RunOptions {
   sim::SessionOptions session;
@@ -135,10 +153,12 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, bool wantScript
       scripts.insert(scripts.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
       break;
     }
-    if (arg.rfind("--", 0) != 0) {
+    // "-" alone is standard input; any other word with a dash is an option.
+    if (arg == "-" || arg.empty() || arg[0] != '-') {
       scripts.push_back(arg);
       continue;
     }
+    if (arg.rfind("--", 0) != 0) throw UsageError("unknown option " + arg);
     std::string name = arg.substr(0, arg.find('='));
     const OptionSpec* option = nullptr;
     for (const OptionSpec& candidate : runOptions())
@@ -154,21 +174,31 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, bool wantScript
     }
     option->apply(options, value);
   }
-  if (!wantScript && !scripts.empty()) throw UsageError("takes no SCRIPT, only options");
-  if (wantScript && scripts.empty()) throw UsageError("no SCRIPT given");
+  if (!wantScript && !scripts.empty()) throw UsageError("play takes no SCRIPT, only options");
+  if (wantScript && scripts.empty()) throw UsageError("run needs a SCRIPT (a file, or - for standard input)");
   if (scripts.size() > 1) throw UsageError("give exactly one SCRIPT, not " + std::to_string(scripts.size()));
   if (!scripts.empty()) options.script = scripts.front();
   return options;
 }
 
-int run(const std::vector<std::string>& args) {
-  RunOptions options = parseRunOptions(args);
+void loadPresets(RunOptions& options) {
   try {
     if (!options.vehiclesFile.empty()) options.session.presets = sim::loadPresetFile(options.vehiclesFile);
   } catch (const sim::PresetFileError& error) {
-    std::cerr << error.what() << '\n';
-    return kExitUsage;
+    throw InputError(error.what());
   }
+}
+
+void openTrace(const RunOptions& options, std::ofstream& trace) {
+  if (options.traceFile.empty()) return;
+  errno = 0;
+  trace.open(options.traceFile, std::ios::trunc);
+  if (!trace) throw InputError("--trace: cannot write " + options.traceFile + ": " + reason(errno));
+}
+
+int run(const std::vector<std::string>& args) {
+  RunOptions options = parseRunOptions(args);
+  loadPresets(options);
   if (options.session.vehicle != "none" && options.session.presets.count(options.session.vehicle) == 0)
     throw UsageError("--vehicle: unknown preset \"" + options.session.vehicle + "\"");
 
@@ -176,16 +206,12 @@ int run(const std::vector<std::string>& args) {
   try {
     scenario = sim::Scenario::load(options.script, options.session.presets);
   } catch (const sim::ScriptError& error) {
-    std::cerr << error.what() << '\n';
-    return kExitUsage;
+    throw InputError(error.what());
   }
 
   std::ofstream trace;
-  if (!options.traceFile.empty()) {
-    trace.open(options.traceFile, std::ios::trunc);
-    if (!trace) throw UsageError("--trace: cannot write " + options.traceFile);
-    options.session.trace = &trace;
-  }
+  openTrace(options, trace);
+  if (trace.is_open()) options.session.trace = &trace;
 
   std::unique_ptr<sim::ScenarioOutput> output;
   if (options.pretty)
@@ -197,23 +223,23 @@ int run(const std::vector<std::string>& args) {
   try {
     session = std::make_unique<sim::Session>(options.session);
   } catch (const std::exception& error) {
-    std::cerr << "torvane-sim: " << error.what() << '\n';
-    return kExitUsage;
+    throw InputError(error.what());
   }
   if (!options.screenshotDir.empty()) {
     try {
       output = std::make_unique<sim::ScreenshotEveryDump>(std::move(output), session->game(), options.screenshotDir);
     } catch (const std::runtime_error& error) {
-      throw UsageError(std::string("--screenshots: ") + error.what());
+      throw InputError(std::string("--screenshots: ") + error.what());
     }
   }
   try {
     scenario.run(*session, *output);
   } catch (const sim::ScriptError& error) {
-    std::cerr << error.what() << '\n';
-    return kExitUsage;
+    std::cout.flush();
+    throw InputError(error.what());
   } catch (const sim::ProtocolFailure& error) {
-    std::cerr << error.what() << '\n';
+    std::cout.flush();
+    std::cerr << "torvane-sim: " << error.what() << '\n';
     return kExitProtocol;
   }
   std::cout.flush();
@@ -223,18 +249,10 @@ int run(const std::vector<std::string>& args) {
 // The live session; the options are run's, without a script.
 int play(const std::vector<std::string>& args) {
   RunOptions options = parseRunOptions(args, false);
-  try {
-    if (!options.vehiclesFile.empty()) options.session.presets = sim::loadPresetFile(options.vehiclesFile);
-  } catch (const sim::PresetFileError& error) {
-    std::cerr << error.what() << '\n';
-    return kExitUsage;
-  }
+  loadPresets(options);
   std::ofstream trace;
-  if (!options.traceFile.empty()) {
-    trace.open(options.traceFile, std::ios::trunc);
-    if (!trace) throw UsageError("--trace: cannot write " + options.traceFile);
-    options.session.trace = &trace;
-  }
+  openTrace(options, trace);
+  if (trace.is_open()) options.session.trace = &trace;
   return sim::play(options.session, std::cerr);
 }
 
@@ -258,10 +276,16 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
+    if (arg == "--version") {
+      std::cout << "torvane-sim " << TORVANE_VERSION << "\n";
+      return 0;
+    }
     if (arg == "--") break;
   }
+  std::string commands;
+  for (const Subcommand& sub : kSubcommands) commands += (commands.empty() ? "" : ", ") + std::string(sub.name);
   if (args.empty()) {
-    std::cerr << kUsage;
+    std::cerr << "torvane-sim: no command given (" << commands << ")\n" << kTryHelp;
     return kExitUsage;
   }
   for (const Subcommand& sub : kSubcommands) {
@@ -269,13 +293,16 @@ int main(int argc, char** argv) {
     try {
       return sub.main(std::vector<std::string>(args.begin() + 1, args.end()));
     } catch (const UsageError& error) {
-      std::cerr << "torvane-sim " << sub.name << ": " << error.what() << "\n(torvane-sim --help for the options)\n";
+      std::cerr << "torvane-sim: " << error.what() << '\n' << kTryHelp;
+      return kExitUsage;
+    } catch (const InputError& error) {
+      std::cerr << "torvane-sim: " << error.what() << '\n';
       return kExitUsage;
     } catch (const std::exception& error) {
-      std::cerr << "torvane-sim " << sub.name << ": " << error.what() << '\n';
+      std::cerr << "torvane-sim: " << error.what() << '\n';
       return kExitProtocol;
     }
   }
-  std::cerr << "torvane-sim: unknown command \"" << args[0] << "\"\n" << kUsage;
+  std::cerr << "torvane-sim: unknown command \"" << args[0] << "\" (" << commands << ")\n" << kTryHelp;
   return kExitUsage;
 }

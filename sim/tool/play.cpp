@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "sim/tool/play_keys.h"
 #include "sim/tool/play_screen.h"
@@ -14,22 +16,37 @@
 
 namespace sim {
 
+namespace {
+constexpr std::uint32_t kNoticeMs = 4000;  // how long a note replaces the key help, in game time
+}
+
 int play(const SessionOptions& options, std::ostream& errors)
 {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    errors << "torvane-sim play: needs a terminal on standard input and output (use run for scripts)\n";
+    errors << "torvane-sim: play needs a terminal on standard input and output (use run for scripts)\n";
     return 2;
   }
   std::unique_ptr<Session> session;
   try {
     session = std::make_unique<Session>(options);
   } catch (const std::exception& error) {
-    errors << "torvane-sim play: " << error.what() << '\n';
+    errors << "torvane-sim: " << error.what() << '\n';
     return 2;
   }
   // The session stands in the game folder, where the plug-in reads it too.
   const PlayBindings bindings = readBindings("TorvaneConfig.ini");
   const bool utf8 = utf8Locale();
+  // The plug-in reads its file once, at the start of its script, so without
+  // it no key opens the menu for the whole session. Its own message shows
+  // for 2.5 s in the middle of the frame, where the panel cuts it; the
+  // bottom line keeps saying it, with the way out.
+  std::string configProblem;
+  if (!bindings.fileRead) {
+    std::error_code ignored;
+    configProblem = "Couldn't load configuration INI (TorvaneConfig.ini): there is none in " +
+                    std::filesystem::current_path(ignored).string() +
+                    ", so no key opens the menu. Name the folder that holds it with --game-dir DIR.";
+  }
 
   struct sigaction stop {}, resize {};
   stop.sa_handler = onStop;
@@ -43,7 +60,10 @@ int play(const SessionOptions& options, std::ostream& errors)
     RawTerminal terminal;
     TerminalDecoder decoder;
     KeyPresser presser;
+    // What just happened to the player, shown in place of the key help for
+    // a few seconds of game time.
     std::string notice;
+    std::uint32_t noticeSince = 0;
     std::vector<std::string> shown;
     int width = 80, height = 24;
     terminalSize(width, height);
@@ -92,6 +112,7 @@ int play(const SessionOptions& options, std::ostream& errors)
             session->enter(options.presets.count("default") ? "default" : options.presets.begin()->first);
             notice = "In a new vehicle.";
           }
+          noticeSince = session->tick();
         }
       }
 
@@ -114,7 +135,9 @@ int play(const SessionOptions& options, std::ostream& errors)
           shown.clear();
           writeAll("\x1b[2J");
         }
-        const std::vector<std::string> screen = playScreen(*session, presser.held(), notice, width, height, utf8);
+        if (!notice.empty() && session->tick() - noticeSince >= kNoticeMs) notice.clear();
+        const std::string& bottom = notice.empty() ? configProblem : notice;
+        const std::vector<std::string> screen = playScreen(*session, presser.held(), bottom, width, height, utf8);
         std::string out;
         for (std::size_t line = 0; line < screen.size(); ++line) {
           if (line < shown.size() && shown[line] == screen[line]) continue;
@@ -126,7 +149,7 @@ int play(const SessionOptions& options, std::ostream& errors)
     }
   }
   if (!failure.empty()) {
-    errors << "torvane-sim play: the plug-in broke the host protocol: " << failure << '\n';
+    errors << "torvane-sim: the plug-in broke the host protocol: " << failure << '\n';
     return 1;
   }
   return 0;

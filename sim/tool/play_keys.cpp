@@ -9,6 +9,7 @@ PlayBindings readBindings(const std::string& iniPath)
   PlayBindings b;
   const INIReader reader(iniPath);
   if (reader.ParseError() < 0) return b;
+  b.fileRead = true;
   auto read = [&](const char* name, std::uint32_t& code) {
     code = static_cast<std::uint32_t>(reader.GetInteger("config", name, static_cast<long>(code)));
   };

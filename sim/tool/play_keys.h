@@ -34,6 +34,7 @@ constexpr std::uint32_t kQuietReleaseMs = 120;
 // The seven keys of TorvaneConfig.ini.
 struct PlayBindings {
   std::uint32_t menu = 0x73, select = 0x65, up = 0x68, down = 0x62, left = 0x64, right = 0x66, back = 0x60;
+  bool fileRead = false;  // false: the file could not be opened, and the plug-in answers no key at all
 };
 // The bindings as the plug-in reads them from this file; a missing file or
 // key keeps the plug-in's default.

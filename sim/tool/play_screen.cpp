@@ -183,6 +183,31 @@ void drawFrame(Grid& grid, int top, int height, const Game& game, bool utf8)
   }
 }
 
+// Lines of at most `width` characters, broken at blanks (each continuation
+// indented by one, as the first line is); a word longer than a line is cut.
+std::vector<std::string> wrapWords(const std::string& text, std::size_t width)
+{
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at + 1);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(at, end - at);  // with its leading blank, if any
+    if (!line.empty() && line.size() + word.size() > width) {
+      lines.push_back(line);
+      const std::size_t start = word.find_first_not_of(' ');
+      line = " " + (start == std::string::npos ? std::string() : word.substr(start));
+    } else {
+      line += word;
+    }
+    at = end;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  for (std::string& l : lines) l = l.substr(0, width);
+  return lines;
+}
+
 std::string onOff(bool on) { return on ? "on" : "off"; }
 std::string rgb(const Rgb& c) { return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]); }
 std::string padded(std::string text, std::size_t width)
@@ -191,8 +216,26 @@ std::string padded(std::string text, std::size_t width)
   return text;
 }
 
+// A number as the menu rows give it, with the rows' range: "2 (0-3)" for
+// the row "Spoiler 2" of a slot whose rows run from Spoiler 0 to Spoiler 3.
+std::string asRows(int shown, int firstRow, int lastRow)
+{
+  const std::string range = lastRow < firstRow ? "none" : std::to_string(firstRow) + "-" + std::to_string(lastRow);
+  return std::to_string(shown) + " (" + range + ")";
+}
+
+// The window tint as the Window Tint menu names it; a tint without a row
+// by its number.
+std::string tintName(int tint)
+{
+  static const char* const names[] = {"None", "Limo", "Dark Smoke", "Light Smoke"};
+  return tint >= 0 && tint < 4 ? names[tint] : std::to_string(tint);
+}
+
 // The panel: who the player is, and everything the menus can change on the
-// vehicle, numbered as the menus number it (0 is the stock part).
+// vehicle, named and numbered as the menu rows name and number it: a
+// slot's "Spoiler 0" is the stock part, "Livery 1" and "Plate 1" are the
+// game's first, and the wheel style and type are the Wheel Type menu's values.
 std::vector<std::string> panelLines(const Session& session, const std::vector<std::uint32_t>& held)
 {
   const Game& game = session.game();
@@ -209,12 +252,11 @@ std::vector<std::string> panelLines(const Session& session, const std::vector<st
     static const std::pair<int, const char*> slots[] = {
         {16, "Armor"},  {12, "Brakes"},   {1, "F.Bumper"}, {2, "R.Bumper"}, {5, "Chassis"},  {11, "Engine"},
         {4, "Exhaust"}, {8, "Fender L"},  {9, "Fender R"}, {6, "Grille"},   {7, "Hood"},     {10, "Roof"},
-        {3, "Skirt"},   {0, "Spoiler"},   {15, "Suspens."}, {13, "Transm."}, {23, "Wheels"}};
+        {3, "Skirt"},   {0, "Spoiler"},   {15, "Suspens."}, {13, "Transm."}};
     std::string row;
     for (std::size_t i = 0; i < std::size(slots); ++i) {
       const auto [type, name] = slots[i];
-      const std::string cell = padded(name, 9) + std::to_string(v->mods[type] + 1) + "/" +
-                               std::to_string(v->modCounts[type]);
+      const std::string cell = padded(name, 9) + asRows(v->mods[type] + 1, 0, v->modCounts[type]);
       row += padded(cell, 19);
       if (i % 2 == 1 || i + 1 == std::size(slots)) {
         lines.push_back(row);
@@ -223,9 +265,10 @@ std::vector<std::string> panelLines(const Session& session, const std::vector<st
     }
     lines.push_back("Turbo " + onOff(v->toggles[18]) + "  Smoke " + onOff(v->toggles[20]) + "  Xenon " +
                     onOff(v->toggles[22]));
-    lines.push_back("Wheel type " + std::to_string(v->wheelCategory) + "  Tint " + std::to_string(v->windowTint) +
-                    "  Livery " + std::to_string(v->livery) + "/" + std::to_string(v->liveryCount));
-    lines.push_back("Plate \"" + v->plateText + "\" style " + std::to_string(v->plateStyle));
+    lines.push_back("Wheels style " + std::to_string(v->wheelCategory) + " type " + std::to_string(v->mods[23]) +
+                    "  Tint " + tintName(v->windowTint));
+    lines.push_back("Livery " + asRows(v->livery + 1, 1, v->liveryCount) + "  Plate " +
+                    asRows(v->plateStyle + 1, 1, game.plateStyleCount) + " \"" + v->plateText + "\"");
     lines.push_back("Paint " + rgb(v->primaryColor) + " / " + rgb(v->secondaryColor));
     lines.push_back("Pearl " + std::to_string(v->pearlescent) + "  Extra " + std::to_string(v->secondExtra) +
                     "  Smoke " + rgb(v->smokeColor));
@@ -262,7 +305,15 @@ std::vector<std::string> playScreen(const Session& session, const std::vector<st
   const std::string help = notice.empty()
                                ? " F4/m menu  arrows move  Enter select  Bksp back  0-9 keypad  v leave/enter  q quit"
                                : " " + notice;
-  grid.put(height - 1, 0, help, title);
+  // A note wider than the terminal takes more lines, from the bottom up,
+  // so that it is read whole.
+  const std::vector<std::string> bottom = wrapWords(help, static_cast<std::size_t>(std::max(width, 2)));
+  const int first = std::max(1, height - static_cast<int>(bottom.size()));
+  for (int line = first; line < height; ++line) {
+    grid.fill(line, 0, width, -1);
+    grid.put(line, 0, std::string(static_cast<std::size_t>(width), ' '));
+    grid.put(line, 0, bottom[static_cast<std::size_t>(line - first)], title);
+  }
   return grid.lines();
 }
 

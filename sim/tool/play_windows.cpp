@@ -6,7 +6,7 @@ namespace sim {
 
 int play(const SessionOptions&, std::ostream& errors)
 {
-  errors << "torvane-sim play: the live mode needs a POSIX terminal; on Windows use torvane-sim run SCRIPT\n";
+  errors << "torvane-sim: play needs a POSIX terminal; on Windows use torvane-sim run SCRIPT\n";
   return 2;
 }
 

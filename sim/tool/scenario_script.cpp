@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
+#include <system_error>
 
 #include "sim/tool/key_names.h"
 #include "sim/tool/screenshot_script.h"
@@ -141,12 +144,76 @@ Duration parseDuration(const std::string& text) {
   return d;
 }
 
+namespace {
+
+// One command's words, compiled to its action; std::invalid_argument with a
+// message for a user when they do not make a command.
+Action compileCommand(const std::string& text, const ParseContext& context) {
+  std::istringstream words(text);
+  std::string name;
+  Args args;
+  words >> name;
+  for (std::string word; words >> word;) args.push_back(word);
+
+  const CommandSpec* command = nullptr;
+  for (const CommandSpec& candidate : kCommands)
+    if (name == candidate.name) command = &candidate;
+  if (command == nullptr)
+    throw std::invalid_argument("unknown command \"" + name + "\" (commands: " + commandNames() + ", repeat)");
+  if (args.size() < command->minArgs || args.size() > command->maxArgs)
+    throw std::invalid_argument("usage: " + std::string(command->usage));
+  return command->compile(args, context);
+}
+
+constexpr const char* kRepeatUsage = "usage: repeat N COMMAND; COMMAND; ...";
+
+// "repeat N COMMAND; COMMAND; ...": the commands after the count, in order,
+// N times over. The rest of the line is the body, so it cannot be told where
+// an inner repeat would end: a repeat holds no repeat.
+Action compileRepeat(const std::string& rest, const ParseContext& context) {
+  std::istringstream words(rest);
+  std::string count;
+  words >> count;
+  bool digits = !count.empty() && count.size() <= 6 && count.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits || std::stoul(count) == 0 || std::stoul(count) > 100000)
+    throw std::invalid_argument("repeat: expected a count from 1 to 100000, not \"" + count + "\" (" + kRepeatUsage +
+                                ")");
+  const unsigned long times = std::stoul(count);
+  std::string body;
+  std::getline(words, body);
+  if (trim(body).empty()) throw std::invalid_argument(kRepeatUsage);
+
+  if (trim(body).back() == ';')
+    throw std::invalid_argument(std::string("repeat: nothing after the last semicolon (") + kRepeatUsage + ")");
+
+  std::vector<Action> actions;
+  std::istringstream pieces(body);
+  for (std::string piece; std::getline(pieces, piece, ';');) {
+    piece = trim(piece);
+    if (piece.empty())
+      throw std::invalid_argument(std::string("repeat: an empty command between semicolons (") + kRepeatUsage + ")");
+    if (piece.rfind("repeat", 0) == 0 && (piece.size() == 6 || piece[6] == ' ' || piece[6] == '\t'))
+      throw std::invalid_argument("repeat: a repeat cannot hold another repeat");
+    actions.push_back(compileCommand(piece, context));
+  }
+  return [times, actions](ScenarioContext& c) {
+    // A protocol error ends the plug-in's script: the rest of the repeats
+    // would only run frames without it.
+    for (unsigned long i = 0; i < times && c.session.ok(); ++i)
+      for (const Action& action : actions) action(c);
+  };
+}
+
+} // namespace
+
 Scenario Scenario::parse(std::istream& in, const std::string& fileName, const std::map<std::string, Vehicle>& presets) {
   Scenario scenario;
   scenario.fileName_ = fileName;
   ParseContext context{presets};
   std::string raw;
   for (int line = 1; std::getline(in, raw); ++line) {
+    // Editors on Windows may start a UTF-8 file with a byte-order mark.
+    if (line == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
     std::string text = trim(raw);
     if (text.empty()) continue;
     if (text[0] == '#') {
@@ -159,25 +226,12 @@ Scenario Scenario::parse(std::istream& in, const std::string& fileName, const st
     }
     text = trim(text.substr(0, text.find('#')));
 
-    std::istringstream words(text);
-    std::string name;
-    Args args;
-    words >> name;
-    for (std::string word; words >> word;) args.push_back(word);
-
-    const CommandSpec* command = nullptr;
-    for (const CommandSpec& candidate : kCommands)
-      if (name == candidate.name) command = &candidate;
-    if (command == nullptr)
-      throw ScriptError(where(fileName, line) + "unknown command \"" + name + "\" (commands: " + commandNames() + ")");
-    if (args.size() < command->minArgs || args.size() > command->maxArgs)
-      throw ScriptError(where(fileName, line) + "usage: " + command->usage);
-
     ScenarioStep step;
     step.line = line;
     step.text = text;
     try {
-      step.run = command->compile(args, context);
+      std::string first = text.substr(0, text.find_first_of(" \t"));
+      step.run = first == "repeat" ? compileRepeat(text.substr(first.size()), context) : compileCommand(text, context);
     } catch (const std::invalid_argument& error) {
       throw ScriptError(where(fileName, line) + error.what());
     }
@@ -187,8 +241,18 @@ Scenario Scenario::parse(std::istream& in, const std::string& fileName, const st
 }
 
 Scenario Scenario::load(const std::string& path, const std::map<std::string, Vehicle>& presets) {
-  std::ifstream in(path);
-  if (!in) throw ScriptError(path + ": cannot open the script");
+  if (path == "-") return parse(std::cin, kStdinName, presets);
+  // A folder opens as a file on some systems and reads as empty: say so
+  // rather than run nothing.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored))
+    throw ScriptError(path + ": cannot open the script: " + std::make_error_code(std::errc::is_a_directory).message());
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    const int reason = errno != 0 ? errno : ENOENT;
+    throw ScriptError(path + ": cannot open the script: " + std::generic_category().message(reason));
+  }
   return parse(in, path, presets);
 }
 

@@ -5,6 +5,7 @@
 //   down KEY | up KEY | tap KEY | hold KEY DURATION | wait DURATION
 //   leave | enter | enter PRESET | dead on|off | arrest on|off | dump
 //   screenshot FILE.png [WxH+X+Y]
+//   repeat N COMMAND; COMMAND; ...   (the commands, N times over)
 //
 // KEY is a virtual-key name or number (sim/key_names.h); DURATION is "250ms"
 // or "15f" (frames). Each command is one entry of the table in the .cpp.
@@ -42,14 +43,14 @@ class ScenarioOutput {
   virtual ~ScenarioOutput() = default;
   virtual void command(const std::string& /*text*/) {}  // a command about to run, as written
   virtual void comment(const std::string& /*text*/) {}  // a line that is only a comment, without the "#"
-  virtual void dump(const nlohmann::json& dump) = 0;    // what the dump command saw
+  virtual void dump(const nlohmann::ordered_json& dump) = 0;    // what the dump command saw
 };
 
 // Each dump as one JSON line.
 class JsonLinesOutput : public ScenarioOutput {
  public:
   explicit JsonLinesOutput(std::ostream& out) : out_(out) {}
-  void dump(const nlohmann::json& dump) override { out_ << dump.dump() << '\n'; }
+  void dump(const nlohmann::ordered_json& dump) override { out_ << dump.dump() << '\n'; }
 
  private:
   std::ostream& out_;
@@ -68,10 +69,15 @@ struct ScenarioStep {
   std::function<void(ScenarioContext&)> run;
 };
 
+// The name a script read from standard input goes by in messages.
+inline constexpr const char* kStdinName = "<stdin>";
+
 class Scenario {
  public:
   // `presets` are the names "enter PRESET" may use. Throws ScriptError.
   static Scenario parse(std::istream& in, const std::string& fileName, const std::map<std::string, Vehicle>& presets);
+  // From a file, or from standard input when `path` is "-" (its lines are
+  // then reported as kStdinName).
   static Scenario load(const std::string& path, const std::map<std::string, Vehicle>& presets);
 
   // Runs every step in order. Throws ScriptError for a command that cannot

@@ -5,7 +5,7 @@
 
 namespace sim {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 

@@ -20,15 +20,15 @@ class ScreenPrinter : public ScenarioOutput {
     if (text != "dump") commands_.push_back(text);
   }
   void comment(const std::string& text) override;
-  void dump(const nlohmann::json& dump) override;
+  void dump(const nlohmann::ordered_json& dump) override;
 
  private:
-  void printScreen(const nlohmann::json& draws);
-  void printVehicleChanges(const nlohmann::json& vehicle);
+  void printScreen(const nlohmann::ordered_json& draws);
+  void printVehicleChanges(const nlohmann::ordered_json& vehicle);
 
   std::ostream& out_;
   std::vector<std::string> commands_;  // run since the last dump
-  nlohmann::json lastVehicle_;         // as of the last dump; null before
+  nlohmann::ordered_json lastVehicle_;         // as of the last dump; null before
   bool firstDump_ = true;
   bool inComment_ = false;             // the last line printed was a comment
 };

@@ -1,5 +1,6 @@
 #include "sim/tool/screenshot_script.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,12 @@ void shoot(const Game& game, const std::string& path, const std::optional<Region
 std::function<void(ScenarioContext&)> screenshotCommand(const std::vector<std::string>& args)
 {
   if (args.empty() || args[0].empty()) throw std::invalid_argument("usage: screenshot FILE.png [WxH+X+Y]");
+  // The picture is always PNG data; a name promising another format would
+  // give a file that viewers refuse or misread.
+  std::string extension = std::filesystem::path(args[0]).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension != ".png")
+    throw std::invalid_argument("screenshot writes PNG pictures: the file name must end in .png, not \"" + args[0] + "\"");
   std::optional<Region> region;
   if (args.size() > 1) {
     region = parseRegion(args[1]);
@@ -44,7 +51,7 @@ ScreenshotEveryDump::ScreenshotEveryDump(std::unique_ptr<ScenarioOutput> inner, 
   if (error) throw std::runtime_error("cannot create the folder " + dir_ + ": " + error.message());
 }
 
-void ScreenshotEveryDump::dump(const nlohmann::json& dump)
+void ScreenshotEveryDump::dump(const nlohmann::ordered_json& dump)
 {
   inner_->dump(dump);
   char name[32];

@@ -29,7 +29,7 @@ class ScreenshotEveryDump : public ScenarioOutput {
   ScreenshotEveryDump(std::unique_ptr<ScenarioOutput> inner, const Game& game, std::string dir);
   void command(const std::string& text) override { inner_->command(text); }
   void comment(const std::string& text) override { inner_->comment(text); }
-  void dump(const nlohmann::json& dump) override;
+  void dump(const nlohmann::ordered_json& dump) override;
 
  private:
   std::unique_ptr<ScenarioOutput> inner_;

@@ -12,7 +12,9 @@
 
 namespace sim {
 
-using nlohmann::json;
+// Keys stay in the order written here, which is the order the dump line
+// documents, so that a line reads the same way every time.
+using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -168,7 +170,7 @@ void Session::reload() {
 
 // [SECTION] Dump
 
-nlohmann::json Session::dump() {
+nlohmann::ordered_json Session::dump() {
   json draws = json::array();
   for (const Draw& draw : game_.lastFrame()) draws.push_back(drawToJson(draw));
 

@@ -78,8 +78,8 @@ class Session {
   const std::string& error() const { return host_->protocolError(); }
 
   // The dump line: frame, tick, last display list, sounds since the last
-  // dump, player and vehicle.
-  nlohmann::json dump();
+  // dump, player and vehicle, its keys in that order.
+  nlohmann::ordered_json dump();
 
  private:
   // Messages a held key sends after its key-down: the auto-repeats.
