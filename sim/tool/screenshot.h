@@ -1,5 +1,6 @@
-// Pictures of a frame: the display list painted at the simulated resolution
-// over a neutral backdrop, rectangles blended by their alpha and texts in a
+// Pictures of a frame: the display list painted at the size of the display a
+// player looks at (its screen fractions scaled to it, text sizes fractions of
+// its height, so any size shows the same proportions) over a neutral backdrop, rectangles blended by their alpha and texts in a
 // real font, then written as PNG. Only the display list is read, so a
 // picture shows what the game was asked to draw and nothing else.
 #pragma once
