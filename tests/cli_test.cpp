@@ -275,7 +275,7 @@ TEST_F(CliTest, OptionsReachTheGame) {
     const json& draws = menu[0]["draws"];
     ASSERT_GE(draws.size(), 2u);
     EXPECT_NEAR(draws[1]["w"].get<double>(), 250.0 / width, 1e-6);
-    const auto armor = std::find_if(draws.begin(), draws.end(), [](const json& d) { return d["text"] == "Armor"; });
+    const auto armor = std::find_if(draws.begin(), draws.end(), [](const json& d) { return d.value("text", "") == "Armor"; });
     ASSERT_NE(armor, draws.end());
     EXPECT_NEAR((*armor)["x"].get<double>(), 29.0 / width, 1e-6);
   }
