@@ -10,11 +10,12 @@ namespace {
 
 // The reader's own conversion (strtol, base 0) decides what a value means:
 // decimal, 0x hexadecimal or 0 octal, trailing text ignored, no number at
-// all falls back to the default. No range test: a code the key table has no
-// record for simply never tests true.
+// all falls back to the default; out of the 32-bit range it saturates, as
+// on Windows. No range test: a code the key table has no record for simply
+// never tests true.
 std::uint32_t readKey(const IniFile* ini, const char* name, std::uint32_t defaultCode)
 {
-  return static_cast<std::uint32_t>(iniInteger(ini, "config", name, defaultCode));
+  return keyCodeOf(iniInteger(ini, "config", name, defaultCode));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The seven key bindings read from TorvaneConfig.ini at script start.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 struct KeyBindings {
@@ -17,6 +18,17 @@ struct KeyBindings {
 extern KeyBindings keyBindings;
 
 constexpr const char* kConfigFileName = "TorvaneConfig.ini";
+
+// A value the INI reader converted (strtol, base 0) as the binding it makes,
+// on every build as on Windows. There long is 32 bits and strtol saturates a
+// number out of its range at -2^31 or 2^31 - 1, a dead key either way; a
+// 64-bit long would hold 4294967411 and cut it down to 115, F4. Clamping to
+// the 32-bit range makes the same file bind the same keys on both builds.
+inline std::uint32_t keyCodeOf(long value)
+{
+  const long saturated = std::clamp<long>(value, INT32_MIN, INT32_MAX);
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(saturated));
+}
 
 // Reads the bindings; on a file that cannot be opened, shows the failure in
 // the status text and leaves every binding at 0.

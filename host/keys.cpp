@@ -19,6 +19,11 @@ bool withinWindow(const KeyState& record, std::uint32_t windowMs)
   return GetTickCount() < record.time.load(kRelaxed) + windowMs;
 }
 
+// Codes the key tests look at. 0 is no key: every binding is 0 until the
+// configuration is read, and stays 0 without the file, so that no menu can
+// be opened then, even by a keyboard message that carries code 0.
+bool testable(DWORD key) { return key != 0 && key < static_cast<DWORD>(kKeyCount); }
+
 } // namespace
 
 // The host's keyboard callback. Repeat count, scan code and the extended flag
@@ -47,7 +52,7 @@ void clearKeyRecord(DWORD key)
 
 bool keyHeld(DWORD key)
 {
-  if (key >= static_cast<DWORD>(kKeyCount))
+  if (!testable(key))
     return false;
   const KeyState& record = keyStates[key];
   return withinWindow(record, kHeldWindowMs) && record.isUpNow.load(kRelaxed) == 0;
@@ -57,7 +62,7 @@ bool keyHeld(DWORD key)
 // the next test finds time 0 and no key-up until a new release arrives.
 bool keyReleasedNow(DWORD key)
 {
-  if (key >= static_cast<DWORD>(kKeyCount))
+  if (!testable(key))
     return false;
   const KeyState& record = keyStates[key];
   if (!withinWindow(record, kReleaseWindowMs) || record.isUpNow.load(kRelaxed) == 0)

@@ -24,8 +24,10 @@ extern KeyState keyStates[kKeyCount];
 void recordKeyEvent(DWORD key, WORD repeats, BYTE scanCode, BOOL isExtended, BOOL isWithAlt, BOOL wasDownBefore,
                     BOOL isUpNow);
 void clearKeyRecord(DWORD key);
-// The last message for the key is a key-down less than 5000 ms old.
+// The last message for the key is a key-down less than 5000 ms old. False
+// for code 0, which no binding matches.
 bool keyHeld(DWORD key);
-// The key went up less than 100 ms ago; reports each release once.
+// The key went up less than 100 ms ago; reports each release once. False
+// for code 0.
 bool keyReleasedNow(DWORD key);
 bool menuKeyReleased();

@@ -49,28 +49,27 @@ std::string valueCaption(const std::string& label, int value)
   return caption + "< " + decimalText(value) + " >";
 }
 
-bool playerInVehicle()
+// List menus take the vehicle too, though they do not use it: every pass of
+// every menu asks the game the same three questions.
+bool checkVehicle(int& vehicle)
 {
   const int character = callNativeInt(native::playerCharacter);
-  return callNativeInt(native::isInAnyVehicle, character, 0) != 0;
+  if (callNativeInt(native::isInAnyVehicle, character, 0) == 0)
+    return false;
+  vehicle = callNativeInt(native::vehicleOf, character);
+  return true;
 }
 
-int playerVehicle()
-{
-  const int character = callNativeInt(native::playerCharacter);
-  return callNativeInt(native::vehicleOf, character);
-}
-
-// The end is compared unsigned, like every tick test of the plug-in: a
-// window whose end wraps past 0 looks over at once, after its one frame, and
-// a phase still running when the count wraps keeps drawing until the count
-// comes round to its end again.
+// The phase ends after the first frame whose tick count has reached the
+// end, measured as the signed distance from the end, not as the unsigned
+// "tick < end" of the key tests: so a window lasts its own length across the
+// tick count's wrap, whether its end lies past the wrap (unsigned, it would
+// look over at once) or the count passes the wrap before the phase sees it
+// reach an end just short of it (unsigned, that end would stay ahead of the
+// wrapped count for 49.7 days, and the menu would never read keys again).
 void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFrame)
 {
   const std::uint32_t end = GetTickCount() + waitWindow;
-  // Measured as a signed distance to the end, not as "tick < end": an end
-  // just short of the tick count's wrap would otherwise stay ahead of the
-  // wrapped count for 49.7 days, and the menu would never read keys again.
   do {
     drawFrame();
     frameTick();

@@ -17,10 +17,12 @@ void playSelectSound();  // "SELECT"
 // The label padded with blanks to 18 characters, then "< value >".
 std::string valueCaption(const std::string& label, int value);
 
-// The vehicle check: whether the player's character sits in a vehicle.
-bool playerInVehicle();
-// The vehicle the player's character sits in.
-int playerVehicle();
+// The vehicle check of every pass: the player's character, asked once,
+// whether it sits in a vehicle, and then the vehicle that same character
+// sits in, stored in `vehicle`. False when it sits in none; `vehicle` then
+// keeps the handle of the last check, for a choice menu to put its committed
+// option back on.
+bool checkVehicle(int& vehicle);
 
 // The drawing phase of a pass: draws a frame with drawFrame, runs the
 // per-frame upkeep and yields, until the wait window has passed; at least

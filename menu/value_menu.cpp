@@ -23,12 +23,12 @@ void valueAdjusterMenu(const std::string& title, ValueRow* rows, int rowCount, s
 {
   int cursor = 0;
   std::uint32_t waitWindow = 150;
+  int vehicle = 0;
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }
-    const int vehicle = playerVehicle();
     // Every pass starts from what the vehicle reports, so a write the game
     // refused or changed shows as the game keeps it.
     read(vehicle);

@@ -54,6 +54,15 @@ const ConfigCase kCases[] = {
     {"back key past the table", "[config]\nback_key=300\n", with(kDefaults, &Bindings::back, std::nullopt)},
     {"dead select key", "[config]\nselect_key=255\n", with(kDefaults, &Bindings::select, std::nullopt)},
     {"dead menu key", "[config]\nmenu_key=-1\n", with(kDefaults, &Bindings::menu, std::nullopt)},
+    {"zero select and back keys", "[config]\nselect_key=0\nback_key=0\n",
+     with(with(kDefaults, &Bindings::select, std::nullopt), &Bindings::back, std::nullopt)},
+    // Past the 32 bits of a Windows long the conversion saturates: dead keys
+    // on every build, never the code left after cutting the number to 32 bits
+    // (4294967411 = 2^32 + 115, F4; 0x100000065 = 2^32 + numeric keypad 5;
+    // -4294967200 = 96 - 2^32, numeric keypad 0).
+    {"menu key past 32 bits", "[config]\nmenu_key=4294967411\n", with(kDefaults, &Bindings::menu, std::nullopt)},
+    {"select key past 32 bits", "[config]\nselect_key=0x100000065\n", with(kDefaults, &Bindings::select, std::nullopt)},
+    {"back key below -2^31", "[config]\nback_key=-4294967200\n", with(kDefaults, &Bindings::back, std::nullopt)},
     {"all seven moved", "[config]\nmenu_key=112\nselect_key=13\nup_key=38\ndown_key=40\nleft_key=37\nright_key=39\nback_key=8\n",
      {0x70, 0x0D, 0x26, 0x28, 0x25, 0x27, 0x08}},
 };
@@ -64,7 +73,8 @@ void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 class ConfigTest : public TestPluginTest, public ::testing::WithParamInterface<ConfigCase> {
  protected:
   // Whether a key does one of the expected jobs; the default keys that do
-  // none must do nothing at all.
+  // none must do nothing at all, and neither must code 0, which no binding
+  // matches.
   static bool bound(const Bindings& b, std::uint32_t key)
   {
     for (Key k : {b.menu, b.select, b.up, b.down, b.left, b.right, b.back})
@@ -74,7 +84,8 @@ class ConfigTest : public TestPluginTest, public ::testing::WithParamInterface<C
 
   void expectInert(const Bindings& expected)
   {
-    for (Key key : {kDefaults.select, kDefaults.up, kDefaults.down, kDefaults.left, kDefaults.right, kDefaults.back}) {
+    for (Key key : {Key{0}, kDefaults.select, kDefaults.up, kDefaults.down, kDefaults.left, kDefaults.right,
+                    kDefaults.back}) {
       if (bound(expected, *key)) continue;
       takeSounds();
       press(*key);
@@ -153,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ConfigTest, ::testing::ValuesIn(kCases), [](cons
 });
 
 // ## Without the file the failure is shown at once, by the main loop, for
-// its usual 2500 ms, and no key opens the menu.
+// its usual 2500 ms, and no key opens the menu: not even code 0, though
+// every binding is 0.
 using MissingConfigTest = TestPluginTest;
 
 TEST_F(MissingConfigTest, FailureIsShownAndEveryKeyIsDead)
@@ -161,7 +173,7 @@ TEST_F(MissingConfigTest, FailureIsShownAndEveryKeyIsDead)
   removeConfig();
   startTest();
   EXPECT_EQ(status(), "Couldn't load configuration INI (TorvaneConfig.ini).");
-  for (std::uint32_t key : {vk::F4, vk::Num5, vk::Num0}) tap(key);
+  for (std::uint32_t key : {vk::F4, vk::Num5, vk::Num0, 0u}) tap(key);
   waitMs(500);
   EXPECT_EQ(title(), "");
   EXPECT_TRUE(takeSounds().empty());

@@ -200,15 +200,16 @@ TEST_F(KeyTest, UnstampedKeysCountAsHeldJustAfterTheWrap)
   EXPECT_EQ(title(), "Window Tint");
 }
 
-// ## Codes 0 to 254 have a record; 255 and above are dropped by the callback
-// and never test true, bound or not.
+// ## Codes 1 to 254 are keys; 255 and above are dropped by the callback and
+// never test true, bound or not, and 0 is no key, bound or not.
 TEST_F(KeyTest, KeyCodesAtTheEndOfTheTable)
 {
   struct Case {
     std::uint32_t code;
     bool works;
   };
-  for (Case c : {Case{254, true}, Case{255, false}, Case{256, false}, Case{0xFFFFFFFFu, false}}) {
+  for (Case c : {Case{1, true}, Case{254, true}, Case{0, false}, Case{255, false}, Case{256, false},
+                 Case{0xFFFFFFFFu, false}}) {
     SCOPED_TRACE("code " + std::to_string(c.code));
     std::ostringstream config;
     config << "[config]\nmenu_key=" << c.code << "\nselect_key=" << c.code << "\n";
@@ -227,7 +228,7 @@ TEST_F(KeyTest, KeyCodesAtTheEndOfTheTable)
     waitFrames(1);
     session().up(c.code);
     waitMs(200);
-    EXPECT_EQ(title(), "Window Tint") << "code 254 as select";
+    EXPECT_EQ(title(), "Window Tint") << "as select";
   }
 }
 

@@ -202,6 +202,20 @@ TEST_F(MenuTest, LongNotesWrapOnTheBottomLines)
   EXPECT_EQ(lines[26].find("Couldn't"), std::string::npos);
 }
 
+// ## play reads TorvaneConfig.ini as the plug-in does: a menu key past the
+// 32 bits of a Windows long is dead there too, not F4 cut out of it, so `m`
+// sends a code no key table has; a remapped key moves the arrow.
+TEST_F(MenuTest, PlayBindsWhatThePlugInBinds)
+{
+  writeConfig("[config]\nmenu_key=4294967411\nup_key=0x26\n");
+  const sim::PlayBindings bindings = sim::readBindings(configPath().string());
+  const sim::PlayAction menu = sim::actionFor(Key{Kind::character, 'm'}, bindings);
+  EXPECT_EQ(menu.kind, sim::PlayAction::Kind::key);
+  EXPECT_GE(menu.key, 255u) << "the menu key became " << menu.key;
+  EXPECT_EQ(sim::actionFor(Key{Kind::up}, bindings).key, 0x26u);
+  EXPECT_EQ(sim::actionFor(Key{Kind::down}, bindings).key, vk::Down) << "the default where the file names none";
+}
+
 // Runs a command and returns what it printed.
 std::string output(const std::string& command)
 {

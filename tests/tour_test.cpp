@@ -2,14 +2,19 @@
 // menu, and what each menu did is on the vehicle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "sim/game/game.h"
 
 namespace {
 
@@ -27,23 +32,40 @@ std::string titleOf(const json& dump)
   return "";
 }
 
+// What the tour printed, and the native calls it traced.
+struct Tour {
+  int status = -1;
+  std::string out;
+  std::vector<json> calls;
+};
+
+Tour runTour()
+{
+  std::string pattern = (fs::temp_directory_path() / "torvane-tour-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  const fs::path gameDir = pattern;
+  fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "TorvaneConfig.ini", gameDir / "TorvaneConfig.ini");
+  const std::string command = std::string("'") + TORVANE_SIM_PATH + "' run --game-dir '" + gameDir.string() +
+                              "' --trace '" + (gameDir / "trace.jsonl").string() + "' '" +
+                              (fs::path(TORVANE_SOURCE_DIR) / "scenarios" / "tour.tvs").string() + "'";
+  Tour tour;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[65536];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) tour.out.append(buffer, n);
+    tour.status = pclose(pipe);
+  }
+  std::ifstream trace(gameDir / "trace.jsonl");
+  for (std::string line; std::getline(trace, line);) tour.calls.push_back(json::parse(line));
+  fs::remove_all(gameDir);
+  return tour;
+}
+
 // ## Every menu is reached in turn, and the steps taken in them stay.
 TEST(TourTest, ReachesEveryMenu)
 {
-  std::string pattern = (fs::temp_directory_path() / "torvane-tour-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path gameDir = pattern;
-  fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "TorvaneConfig.ini", gameDir / "TorvaneConfig.ini");
-  const std::string command = std::string("'") + TORVANE_SIM_PATH + "' run --game-dir '" + gameDir.string() + "' '" +
-                              (fs::path(TORVANE_SOURCE_DIR) / "scenarios" / "tour.tvs").string() + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[65536];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  fs::remove_all(gameDir);
-  ASSERT_EQ(status, 0) << out;
+  const Tour tour = runTour();
+  const std::string& out = tour.out;
+  ASSERT_EQ(tour.status, 0) << out;
 
   std::vector<json> dumps;
   std::istringstream lines(out);
@@ -71,6 +93,60 @@ TEST(TourTest, ReachesEveryMenu)
   EXPECT_EQ(car.at("tyresCanBurst"), false);
   EXPECT_EQ(car.at("toggles").at("20"), true) << "tyre smoke";
   EXPECT_EQ(car.at("smokeColor"), json({254, 255, 255}));
+
+  // At the 1280x720 the game reports, every caption of every menu, the
+  // 25-character value and [SELECTED] rows and the "Wheel Accessories"
+  // title included, ends inside its 250-pixel band by the game's measure.
+  std::size_t longest = 0;
+  for (const json& dump : dumps) {
+    const json& draws = dump.at("draws");
+    for (std::size_t i = 0; i + 1 < draws.size(); ++i) {
+      const json &text = draws[i], &band = draws[i + 1];
+      if (text.at("kind") != "text" || band.at("kind") != "rect") continue;
+      const std::string caption = text.at("text");
+      const double width = caption.size() * double(sim::Game::kCharWidthPerScale) * text.at("scale").get<double>();
+      const double bandRight = band.at("x").get<double>() + band.at("w").get<double>() / 2;
+      EXPECT_LE((text.at("x").get<double>() + width) * 1280, bandRight * 1280) << '"' << caption << '"';
+      longest = std::max(longest, caption.size());
+    }
+  }
+  EXPECT_EQ(longest, 25u) << "the longest captions were not on the way";
+}
+
+// ## In every menu the vehicle check asks for the player's character once:
+// the character, whether that character sits in a vehicle, and if it does,
+// the vehicle of that same character, one call right after the other.
+TEST(TourTest, EveryVehicleCheckAsksForTheCharacterOnce)
+{
+  const Tour tour = runTour();
+  ASSERT_EQ(tour.status, 0) << tour.out;
+  const std::string character = "0XD80958FC74E988A6", inVehicle = "0X997ABD671D25CA0B", vehicleOf = "0X6094AD011A2EA87D";
+  auto native = [&](std::size_t i) {
+    std::string hash = tour.calls[i].at("native");
+    for (char& c : hash) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return hash;
+  };
+  std::size_t checks = 0, vehicles = 0;
+  for (std::size_t i = 0; i < tour.calls.size(); ++i) {
+    const json& call = tour.calls[i];
+    SCOPED_TRACE("call " + std::to_string(i + 1) + ": " + call.dump());
+    if (native(i) == inVehicle) {
+      ++checks;
+      ASSERT_GE(i, 1u);
+      ASSERT_EQ(native(i - 1), character) << "the in-vehicle test without the character just before";
+      EXPECT_EQ(call.at("args").at(0), tour.calls[i - 1].at("result"));
+      const bool sitting = call.at("result") != 0;
+      EXPECT_EQ(i + 1 < tour.calls.size() && native(i + 1) == vehicleOf, sitting)
+          << "the vehicle is taken exactly when the character sits in one";
+    } else if (native(i) == vehicleOf) {
+      ++vehicles;
+      ASSERT_GE(i, 2u);
+      ASSERT_EQ(native(i - 1), inVehicle) << "the vehicle taken outside a vehicle check";
+      EXPECT_EQ(call.at("args"), json::array({tour.calls[i - 1].at("args").at(0)})) << "another character";
+    }
+  }
+  EXPECT_GT(checks, 500u) << "the tour should pass through every menu many times";
+  EXPECT_GT(vehicles, 0u);
 }
 
 } // namespace

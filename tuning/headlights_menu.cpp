@@ -19,11 +19,11 @@ static NamedChoice headlightChoices[kRowCount];
 
 void headlightsMenu()
 {
-  if (!playerInVehicle()) {
+  int vehicle = 0;
+  if (!checkVehicle(vehicle)) {
     showStatus(kNotInVehicle);
     return;
   }
-  int vehicle = playerVehicle();
   // The game reports "on" as any non-zero value; the state doubles as the
   // row index, so it is taken as 0 or 1.
   int committed = callNativeInt(native::isToggleModOn, vehicle, kXenon) != 0 ? 1 : 0;
@@ -34,8 +34,7 @@ void headlightsMenu()
   }
 
   std::uint32_t waitWindow = 150;
-  while (playerInVehicle()) {
-    vehicle = playerVehicle();
+  while (checkVehicle(vehicle)) {
     for (int i = 0; i < kRowCount; ++i) headlightChoices[i].selected = i == committed;
 
     drawForWindow(waitWindow, [&] {

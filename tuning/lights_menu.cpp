@@ -10,8 +10,9 @@ void lightsMenu()
   constexpr int rowCount = 2;
   int cursor = 0;
   std::uint32_t waitWindow = 150;
+  int vehicle = 0;
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }

@@ -25,11 +25,11 @@ std::array<NumberedChoice, kLiveryRows> liveryChoices;
 
 void liveryMenu()
 {
-  if (!playerInVehicle()) {
+  int vehicle = 0;
+  if (!checkVehicle(vehicle)) {
     showStatus(kNotInVehicle);
     return;
   }
-  int vehicle = playerVehicle();
   int committed = callNativeInt(getLivery, vehicle);
   const int liveryCount = callNativeInt(native::liveryCount, vehicle);
   // Nothing to list: the main menu offers the row only for two or more, but
@@ -47,12 +47,11 @@ void liveryMenu()
   std::uint32_t waitWindow = 150;
 
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       applyLivery(vehicle, committed);
       showStatus(kNotInVehicle);
       return;
     }
-    vehicle = playerVehicle();
     for (NumberedChoice& choice : liveryChoices)
       if (choice.listed) choice.selected = choice.value == committed;
 

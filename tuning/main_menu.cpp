@@ -170,17 +170,17 @@ void mainMenu()
   float left = kClosedLeft;
   bool open = true;
   std::uint32_t waitWindow = 150;
+  int vehicle = 0;
 
   for (;;) {
     left = slideStep(left, open);
 
     // Also while sliding out: a player who left the vehicle sees the menu go
     // at once, with the reason.
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }
-    const int vehicle = playerVehicle();
     callNative(prepareModKit, vehicle, 0);
     refreshAvailability(vehicle);
 

@@ -24,11 +24,11 @@ std::array<NumberedChoice, kModChoiceRows> modChoices;
 
 void modSlotMenu(int modType, std::string title)
 {
-  if (!playerInVehicle()) {
+  int vehicle = 0;
+  if (!checkVehicle(vehicle)) {
     showStatus(kNotInVehicle);
     return;
   }
-  int vehicle = playerVehicle();
   int committed = callNativeInt(native::getMod, vehicle, modType);
   const int variantCount = callNativeInt(native::modCount, vehicle, modType);
   if (variantCount < 0) return;  // not even the stock part to list
@@ -46,12 +46,11 @@ void modSlotMenu(int modType, std::string title)
   std::uint32_t waitWindow = 150;
 
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       fitMod(vehicle, modType, committed);
       showStatus(kNotInVehicle);
       return;
     }
-    vehicle = playerVehicle();
     for (NumberedChoice& choice : modChoices)
       if (choice.listed) choice.selected = choice.value == committed;
 

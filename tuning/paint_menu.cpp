@@ -11,8 +11,9 @@ void paintMenu()
   constexpr int rowCount = 3;
   int cursor = 0;
   std::uint32_t waitWindow = 150;
+  int vehicle = 0;
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }

@@ -11,8 +11,9 @@ void plateMenu()
   constexpr int rowCount = 2;
   int cursor = 0;
   std::uint32_t waitWindow = 150;
+  int vehicle = 0;
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }

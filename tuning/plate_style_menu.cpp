@@ -25,11 +25,11 @@ static NumberedChoice plateStyleChoices[kStyleRows];
 
 void plateStyleMenu()
 {
-  if (!playerInVehicle()) {
+  int vehicle = 0;
+  if (!checkVehicle(vehicle)) {
     showStatus(kNotInVehicle);
     return;
   }
-  int vehicle = playerVehicle();
   int committed = callNativeInt(plateStyle, vehicle);
   const int styleCount = callNativeInt(plateStyleCount);
   // Only the first ten styles have rows; the cursor and the wrap-around stay
@@ -45,8 +45,7 @@ void plateStyleMenu()
 
   callNative(plateStylePassNative, 1);
   std::uint32_t waitWindow = 150;
-  while (playerInVehicle()) {
-    vehicle = playerVehicle();
+  while (checkVehicle(vehicle)) {
     for (int i = 0; i < rowCount; ++i) plateStyleChoices[i].selected = plateStyleChoices[i].value == committed;
 
     drawForWindow(waitWindow, [&] {

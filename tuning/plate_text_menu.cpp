@@ -123,12 +123,13 @@ void plateTextEditor()
   }
   int cursor = 0;
   std::uint32_t waitWindow = 150;
-  if (!playerInVehicle()) {
+  // The check at the end of each pass takes the vehicle the next pass writes to.
+  int vehicle = 0;
+  if (!checkVehicle(vehicle)) {
     showStatus(kNotInVehicle);
     return;
   }
   for (;;) {
-    const int vehicle = playerVehicle();
     drawForWindow(waitWindow, [&] {
       drawTitleRow("Edit Plate");
       drawPlateRow(slotTexts(), cursor);
@@ -155,7 +156,7 @@ void plateTextEditor()
       slot.text = plateCharset[slot.charIndex];
       waitWindow = 150;
     }
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }

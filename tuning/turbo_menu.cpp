@@ -24,24 +24,23 @@ std::array<NamedChoice, 2> turboChoices = {{
 
 void turboMenu()
 {
-  if (!playerInVehicle()) {
+  int vehicle = 0;
+  if (!checkVehicle(vehicle)) {
     showStatus(kNotInVehicle);
     return;
   }
   const int rowCount = static_cast<int>(turboChoices.size());
-  int vehicle = playerVehicle();
   // The game answers a boolean; any non-zero is "on", row 1.
   int committed = callNativeInt(native::isToggleModOn, vehicle, kTurbo) != 0 ? 1 : 0;
   int cursor = committed;
   std::uint32_t waitWindow = 150;
 
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       applyTurbo(vehicle, committed);
       showStatus(kNotInVehicle);
       return;
     }
-    vehicle = playerVehicle();
     for (int i = 0; i < rowCount; ++i) turboChoices[i].selected = i == committed;
 
     drawForWindow(waitWindow, [&] {

@@ -34,8 +34,8 @@ void underglowMenu()
   }
   int cursor = 0;
   std::uint32_t waitWindow = 150;
-  while (playerInVehicle()) {
-    const int vehicle = playerVehicle();
+  int vehicle = 0;
+  while (checkVehicle(vehicle)) {
     for (int i = 0; i < kColorRow; ++i) underglowRows[i].on = callNativeInt(underglowOn, vehicle, underglowRows[i].side);
 
     drawForWindow(waitWindow, [&] {

@@ -26,12 +26,12 @@ void wheelAccessoriesMenu()
   }
   int cursor = 0;
   std::uint32_t waitWindow = 150;
+  int vehicle = 0;
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }
-    const int vehicle = playerVehicle();
     accessoryRows[0].selected = callNativeInt(tyresCanBurst, vehicle) == 0;
 
     drawForWindow(waitWindow, [&] {

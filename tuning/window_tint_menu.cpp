@@ -43,12 +43,12 @@ int tintRow(int tint)
 
 void windowTintMenu()
 {
-  if (!playerInVehicle()) {
+  int vehicle = 0;
+  if (!checkVehicle(vehicle)) {
     showStatus(kNotInVehicle);
     return;
   }
   const int rowCount = static_cast<int>(tintChoices.size());
-  int vehicle = playerVehicle();
   int committed = callNativeInt(getWindowTint, vehicle);
   // A tint the menu does not offer starts on "None"; it stays committed, so
   // back or leaving puts it back.
@@ -58,12 +58,11 @@ void windowTintMenu()
   std::uint32_t waitWindow = 150;
 
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       applyTint(vehicle, committed);
       showStatus(kNotInVehicle);
       return;
     }
-    vehicle = playerVehicle();
     for (TintChoice& choice : tintChoices) choice.selected = choice.tint == committed;
 
     drawForWindow(waitWindow, [&] {

@@ -2,6 +2,8 @@
 
 #include <INIReader.h>
 
+#include "host/config.h"
+
 namespace sim {
 
 PlayBindings readBindings(const std::string& iniPath)
@@ -11,7 +13,7 @@ PlayBindings readBindings(const std::string& iniPath)
   if (reader.ParseError() < 0) return b;
   b.fileRead = true;
   auto read = [&](const char* name, std::uint32_t& code) {
-    code = static_cast<std::uint32_t>(reader.GetInteger("config", name, static_cast<long>(code)));
+    code = keyCodeOf(reader.GetInteger("config", name, static_cast<long>(code)));
   };
   read("menu_key", b.menu);
   read("select_key", b.select);

@@ -213,7 +213,13 @@ struct Mask {
   }
 };
 
-constexpr float kTextLeadingLines = 0.57f;
+// The game sets its first line a little below the point it is given. The
+// row layout's pads are made for that: a menu item's text point lies 0.005
+// above its band's top plus pad, and the band is one line plus both pads
+// plus 0.005, so the caption sits in the middle when it starts 0.0075 screen
+// heights below its point: 0.337 of a line at the items' scale 0.4. The plate
+// editor's markers then lie inside the top and bottom of its box.
+constexpr float kTextLeadingLines = 0.337f;
 
 struct PlacedGlyph {
   int codepoint;
@@ -227,10 +233,6 @@ void paintText(Canvas& canvas, const TextDraw& draw)
   // One line is the metric's line height; the face fills it from ascender
   // to descender, so stacked lines just meet.
   const float lineHeight = draw.scale * Game::kLineHeightPerScale * screenH;
-  // The game sets its first line a little below the point it is given. The
-  // row layout's pads are made for that: at this leading a caption sits in
-  // the middle of its band, and the plate editor's markers just inside the
-  // top and bottom of its box.
   const float leading = kTextLeadingLines * lineHeight;
   if (!std::isfinite(lineHeight) || lineHeight < 1.0f || lineHeight > 4.0f * screenH) return;
   if (!std::isfinite(draw.x) || !std::isfinite(draw.y)) return;

@@ -1,7 +1,9 @@
-// Pictures of a frame: the display list painted at the simulated resolution
-// over a neutral backdrop, rectangles blended by their alpha and texts in a
-// real font, then written as PNG. Only the display list is read, so a
-// picture shows what the game was asked to draw and nothing else.
+// Pictures of a frame: the display list painted at the size of the display a
+// player looks at (its screen fractions scaled to it, text sizes fractions of
+// its height, so any size shows the same proportions) over a neutral
+// backdrop, rectangles blended by their alpha and texts in a real font, then
+// written as PNG. Only the display list is read, so a picture shows what the
+// game was asked to draw and nothing else.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +43,9 @@ std::optional<Region> parseRegion(const std::string& text);
 // are up and down markers. Any other font number falls back to font 0.
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
 
-// Throws ScreenshotError when a font cannot be read.
+// A picture of width x height pixels, the display's size, which need not be
+// the resolution the game reports. Throws ScreenshotError when a font cannot
+// be read.
 Image renderScreen(const DisplayList& draws, int width, int height);
 // Throws ScreenshotError when the region is not inside the image.
 Image crop(const Image& image, const Region& region);

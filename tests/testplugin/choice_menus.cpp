@@ -73,23 +73,22 @@ void drawChoices(const ChoiceSetting& setting, const std::vector<Choice>& option
 
 void choiceMenu(const ChoiceSetting& setting)
 {
-  if (!playerInVehicle()) {
+  int vehicle = 0;
+  if (!checkVehicle(vehicle)) {
     showStatus(kNotInVehicle);
     return;
   }
-  int vehicle = playerVehicle();
   const std::vector<Choice> options = setting.options(vehicle);
   const int rowCount = static_cast<int>(options.size());
   int committed = setting.read(vehicle);
   int cursor = rowOf(options, committed);
   std::uint32_t waitWindow = kActionWaitMs;
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       setting.apply(vehicle, committed);  // the vehicle of the last pass
       showStatus(kNotInVehicle);
       return;
     }
-    vehicle = playerVehicle();
     drawForWindow(waitWindow, [&] { drawChoices(setting, options, cursor, committed); });
     waitWindow = 0;
 

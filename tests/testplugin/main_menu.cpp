@@ -34,8 +34,9 @@ void mainMenu()
   constexpr int rowCount = 5;
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
+  int vehicle = 0;
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }

@@ -36,8 +36,9 @@ void drawSamples()
 void stylesMenu()
 {
   std::uint32_t waitWindow = kActionWaitMs;
+  int vehicle = 0;
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }

@@ -27,12 +27,12 @@ void valueRowMenu()
 {
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
+  int vehicle = 0;
   for (;;) {
-    if (!playerInVehicle()) {
+    if (!checkVehicle(vehicle)) {
       showStatus(kNotInVehicle);
       return;
     }
-    const int vehicle = playerVehicle();
     int values[kRowCount];
     for (int i = 0; i < kRowCount; ++i)
       values[i] = readRow(vehicle, i);
