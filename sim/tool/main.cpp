@@ -18,6 +18,7 @@
 #include "sim/tool/screenshot_script.h"
 #include "sim/tool/screen_text.h"
 #include "sim/tool/session.h"
+#include "sim/tool/web.h"
 #include "sim/game/vehicle_json.h"
 
 namespace {
@@ -28,10 +29,13 @@ constexpr int kExitUsage = 2;
 const char* const kUsage =
     "usage: torvane-sim run [options] SCRIPT\n"
     "       torvane-sim play [options]\n"
+    "       torvane-sim web [options] [--port N]\n"
     "\n"
     "run plays SCRIPT against the plug-in and prints one JSON line per dump.\n"
     "play runs it live in the terminal: F4 or m menu, arrows move, Enter select,\n"
     "Backspace back, digits are keypad digits, v leaves or enters the vehicle, q quits.\n"
+    "web runs it live in a browser: it serves the page on 127.0.0.1, port N (default 8765,\n"
+    "0 any free port), prints its address and stops on Ctrl-C.\n"
     "\n"
     "options:\n"
     "  --game-dir DIR      working directory of the game, where TorvaneConfig.ini is read (default: .)\n"
@@ -238,6 +242,43 @@ int play(const std::vector<std::string>& args) {
   return sim::play(options.session, std::cerr);
 }
 
+// The live session in a browser; the options are play's, and --port.
+int web(const std::vector<std::string>& args) {
+  sim::WebOptions webOptions;
+  webOptions.root = TORVANE_WEB_ROOT;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") {
+      rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      break;
+    }
+    if (args[i] == "--port" || args[i].rfind("--port=", 0) == 0) {
+      std::string value;
+      if (args[i] != "--port") value = args[i].substr(7);
+      else if (i + 1 < args.size()) value = args[++i];
+      else throw UsageError("--port needs a value");
+      webOptions.port = static_cast<int>(parseNumber("--port", value, 65535));
+      continue;
+    }
+    rest.push_back(args[i]);
+  }
+  RunOptions options = parseRunOptions(rest, false);
+  try {
+    if (!options.vehiclesFile.empty()) options.session.presets = sim::loadPresetFile(options.vehiclesFile);
+  } catch (const sim::PresetFileError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitUsage;
+  }
+  std::ofstream trace;
+  if (!options.traceFile.empty()) {
+    trace.open(options.traceFile, std::ios::trunc);
+    if (!trace) throw UsageError("--trace: cannot write " + options.traceFile);
+    options.session.trace = &trace;
+  }
+  webOptions.display = {options.session.width, options.session.height};
+  return sim::web(options.session, webOptions, std::cout, std::cerr);
+}
+
 // Subcommands by name.
 struct Subcommand {
   const char* name;
@@ -247,6 +288,7 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"run", run},
     {"play", play},
+    {"web", web},
 };
 
 } // namespace

@@ -41,10 +41,27 @@ std::optional<Region> parseRegion(const std::string& text);
 // are up and down markers. Any other font number falls back to font 0.
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
 
+// How pictures set a font's text, for painters that must match them (the
+// web page): the face's file in kFontDir, its horizontal squeeze, and per
+// line height (Game::kLineHeightPerScale times scale times the picture's
+// height) the em size and the ascent above the baseline. The first line's
+// top is kTextLeadingLines line heights below the point a text is drawn at.
+struct FaceLayout {
+  std::string file;
+  float widthFactor = 1.0f;
+  float emPerLine = 1.0f;
+  float ascentPerLine = 1.0f;
+};
+constexpr float kTextLeadingLines = 0.57f;
+// Throws ScreenshotError when the font cannot be read.
+FaceLayout faceLayout(int font);
+
 // Throws ScreenshotError when a font cannot be read.
 Image renderScreen(const DisplayList& draws, int width, int height);
 // Throws ScreenshotError when the region is not inside the image.
 Image crop(const Image& image, const Region& region);
+// The PNG file's bytes. Throws ScreenshotError for an empty image.
+std::string pngBytes(const Image& image);
 // Throws ScreenshotError when the file cannot be written.
 void writePng(const Image& image, const std::string& path);
 
