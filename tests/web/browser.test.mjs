@@ -28,16 +28,19 @@ const torvaneSim = path.join(build, 'torvane-sim');
 const artefacts = path.join(build, 'web-test');
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
-// The canvas against the picture, in blocks of 8x8 pixels: browsers set text
+// The canvas against the picture, in blocks of 8x8 pixels. Browsers set text
 // their own way (hinting, coverage, gamma, a baseline rounded to a whole
 // pixel), which moves single pixels a lot but an 8x8 block's mean colour
 // little, once the picture may lie up to a pixel off in either direction. A
-// caption missing, two pixels out of place, in another size, face or colour
-// moves whole blocks far more.
+// caption missing, a few pixels out of place, in another size or face moves
+// whole blocks far more. Where the picture's block is one flat colour (the
+// backdrop, inside a band) the canvas must give that colour almost exactly,
+// which holds the rectangles' colours and alpha to the picture's.
 const BLOCK = 8;
 const SHIFT = 1; // pixels the picture may lie off, each way
-const MAX_BLOCK_DIFFERENCE = 24; // 0..255, the worst block's worst channel
-const MAX_MEAN_DIFFERENCE = 1; // 0..255, over every pixel and channel, unshifted
+const MAX_BLOCK_DIFFERENCE = 40; // 0..255, the worst block's worst channel
+const MAX_FLAT_DIFFERENCE = 3; // the same, over blocks the picture paints in one colour
+const MAX_MEAN_DIFFERENCE = 1; // 0..255, over every pixel and channel
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -130,15 +133,21 @@ async function compareWithPicture(page, otherFrame) {
     for (let i = 0; i < mine.length; i += 4) for (let c = 0; c < 3; ++c) total += Math.abs(mine[i + c] - theirs[i + c]);
     let worst = 0;
     let where = null;
+    let flatWorst = 0;
     for (let by = 0; by < height; by += BLOCK) {
       for (let bx = 0; bx < width; bx += BLOCK) {
         let best = blockDifference(bx, by, 0, 0);
+        let flat = true;
+        for (let y = by; flat && y < Math.min(by + BLOCK, height); ++y)
+          for (let x = bx; flat && x < Math.min(bx + BLOCK, width); ++x)
+            for (let c = 0; c < 3; ++c) flat = flat && Math.abs(theirs[(y * width + x) * 4 + c] - theirs[(by * width + bx) * 4 + c]) <= 2;
+        if (flat) flatWorst = Math.max(flatWorst, best);
         for (let dy = -SHIFT; dy <= SHIFT && best > limit; ++dy)
           for (let dx = -SHIFT; dx <= SHIFT && best > limit; ++dx) best = Math.min(best, blockDifference(bx, by, dx, dy));
         if (best > worst) [worst, where] = [best, [bx, by]];
       }
     }
-    return { frame, width: picture.width, height: picture.height, worst, where, mean: total / (width * height * 3) };
+    return { frame, width: picture.width, height: picture.height, worst, where, flatWorst, mean: total / (width * height * 3) };
   }, BLOCK, SHIFT, MAX_BLOCK_DIFFERENCE, otherFrame);
 }
 
@@ -147,9 +156,10 @@ async function assertCanvasMatchesPicture(page, what, t) {
   assert.equal(result.error, undefined, `${what}: ${result.error}`);
   const hello = await page.evaluate(() => window.torvane.hello.display);
   assert.deepEqual([result.width, result.height], [hello.width, hello.height], `${what}: the picture's size`);
-  assert.ok(result.worst <= MAX_BLOCK_DIFFERENCE && result.mean <= MAX_MEAN_DIFFERENCE,
-    `${what}: canvas and picture of frame ${result.frame} differ: worst block ${result.worst.toFixed(1)} at ${result.where}, mean ${result.mean.toFixed(2)}`);
-  t.diagnostic(`${what}: worst block ${result.worst.toFixed(1)}, mean ${result.mean.toFixed(3)}`);
+  const summary = `worst block ${result.worst.toFixed(1)} at ${result.where}, worst flat block ${result.flatWorst.toFixed(1)}, mean ${result.mean.toFixed(3)}`;
+  assert.ok(result.worst <= MAX_BLOCK_DIFFERENCE && result.flatWorst <= MAX_FLAT_DIFFERENCE && result.mean <= MAX_MEAN_DIFFERENCE,
+    `${what}: canvas and picture of frame ${result.frame} differ: ${summary}`);
+  t.diagnostic(`${what}: ${summary}`);
   return result;
 }
 
@@ -293,7 +303,7 @@ test('torvane-sim web in headless Chromium', { timeout: 100000 }, async (t) => {
     const other = await compareWithPicture(page, closedFrame);
     assert.equal(other.error, undefined);
     assert.ok(other.worst > 2 * MAX_BLOCK_DIFFERENCE, `worst block ${other.worst} against the frame without the menu`);
-    t.diagnostic(`against the frame without the menu: worst block ${other.worst.toFixed(1)}, mean ${other.mean.toFixed(3)}`);
+    t.diagnostic(`against the frame without the menu: worst block ${other.worst.toFixed(1)}, worst flat block ${other.flatWorst.toFixed(1)}, mean ${other.mean.toFixed(3)}`);
   });
 
   await t.test('moving down: the arrows, the keypad and the digits all step the cursor', async (t) => {

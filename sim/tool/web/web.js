@@ -154,7 +154,7 @@ const SLOTS = [
   [0, 'Spoiler'], [15, 'Suspension'], [13, 'Transmission'], [23, 'Wheels'],
 ];
 const onOff = (on) => (on ? 'on' : 'off');
-const colour = (c) => `<span class="swatch" style="background: rgb(${c.map(clampByte).join(',')})"></span>${c.join(', ')}`;
+const colour = (c) => `<span class="swatch" style="background: rgb(${c.map(clampByte).join(',')})"></span>${c.join(',')}`;
 const escape = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
 // Everything the menus can change, numbered as the menus number it (0 the
@@ -168,14 +168,15 @@ function vehicleRows(v) {
     ['Wheel type', String(v.wheelCategory)],
     ['Window tint', String(v.windowTint)],
     ['Livery', `${v.livery + 1}/${v.liveryCount}`],
-    ['Plate', `"${escape(v.plateText)}" style ${v.plateStyle + 1}`],
+    ['Plate', `"${escape(v.plateText)}"`],
+    ['Plate style', String(v.plateStyle + 1)],
     ['Primary', colour(v.primaryColor)],
     ['Secondary', colour(v.secondaryColor)],
     ['Pearlescent', String(v.pearlescent)],
     ['Extra', String(v.secondExtra)],
-    ['Smoke colour', colour(v.smokeColor)],
+    ['Smoke', colour(v.smokeColor)],
     ['Underglow', ['left', 'right', 'front', 'back'].filter((_, i) => v.underglow[i]).join(' ') || 'off'],
-    ['Underglow colour', colour(v.underglowColor)],
+    ['Glow colour', colour(v.underglowColor)],
     ['Tyres', v.tyresCanBurst ? 'can burst' : 'bulletproof'],
     ['Body', v.damaged ? 'damaged' : 'undamaged'],
   );
