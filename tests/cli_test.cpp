@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,7 @@ TEST_F(CliTest, UserErrorsNameTheirPlaceAndExitTwo) {
       {"flag with value", {"--pretty=yes"}, "dump\n", "", "--pretty takes no value"},
       {"zero fps", {"--fps", "0"}, "dump\n", "", "--fps: must be above 0"},
       {"bad resolution", {"--resolution", "1920"}, "dump\n", "", "--resolution: expected WxH"},
+      {"bad display", {"--display", "0x720"}, "dump\n", "", "--display: must be above 0"},
       {"bad start tick", {"--start-tick", "-5"}, "dump\n", "", "--start-tick: expected a number"},
       {"unknown vehicle", {"--vehicle", "tank"}, "dump\n", "", "unknown preset \"tank\""},
       {"two scripts", {"other.tvs"}, "dump\n", "", "give exactly one SCRIPT"},
@@ -262,11 +264,21 @@ TEST_F(CliTest, OptionsReachTheGame) {
   EXPECT_EQ(plain["modCounts"]["0"], 0) << "without a base a preset starts stock";
   EXPECT_NE(plain["handle"], striped["handle"]);
 
-  std::vector<json> small = dumps("tap F4\nwait 400ms\ndump\n", {"--resolution", "1280x720", "--fps", "30"});
-  ASSERT_EQ(small.size(), 1u);
-  EXPECT_EQ(small[0]["tick"].get<std::uint32_t>() - 100000u, small[0]["frame"].get<std::uint32_t>() * 1000u / 30u);
-  // The title row is 250 pixels wide on any screen.
-  EXPECT_NEAR(small[0]["draws"][1]["w"].get<double>(), 250.0 / 1280, 1e-6);
+  // The game reports 1280x720 unless told otherwise; the title row is 250
+  // pixels wide and the first item's text 29 pixels in on any screen.
+  for (const auto& [options, width] : {std::pair{std::vector<std::string>{"--fps", "30"}, 1280},
+                                       std::pair{std::vector<std::string>{"--fps", "30", "--resolution", "1920x1080"}, 1920}}) {
+    SCOPED_TRACE(width);
+    std::vector<json> menu = dumps("tap F4\nwait 3000ms\ndump\n", options);  // slid all the way in
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_EQ(menu[0]["tick"].get<std::uint32_t>() - 100000u, menu[0]["frame"].get<std::uint32_t>() * 1000u / 30u);
+    const json& draws = menu[0]["draws"];
+    ASSERT_GE(draws.size(), 2u);
+    EXPECT_NEAR(draws[1]["w"].get<double>(), 250.0 / width, 1e-6);
+    const auto armor = std::find_if(draws.begin(), draws.end(), [](const json& d) { return d["text"] == "Armor"; });
+    ASSERT_NE(armor, draws.end());
+    EXPECT_NEAR((*armor)["x"].get<double>(), 29.0 / width, 1e-6);
+  }
 }
 
 // ## --trace writes one JSON line per native call, arguments decoded.

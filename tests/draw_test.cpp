@@ -54,8 +54,9 @@ TEST_F(DrawTest, StandardLayoutAtEveryResolution)
       EXPECT_NEAR(drawn[i].textDraw.x * screen.w, 20.0 + indent, kPx);
       EXPECT_NEAR(drawn[i].textDraw.y * screen.h, bandTop + pad - 0.005 * screen.h, kPx);
     }
-    if (screen.h == 1080) {
-      // The game's line height at 1080p makes the item bands just touch.
+    if (screen.h == 720) {
+      // The game's line height at the 720 lines it reports makes the item
+      // bands just touch.
       for (std::size_t i = 1; i + 1 < drawn.size(); ++i) {
         const double bottom = (double(drawn[i].rect.y) + drawn[i].rect.h / 2.0) * screen.h;
         const double nextTop = (double(drawn[i + 1].rect.y) - drawn[i + 1].rect.h / 2.0) * screen.h;
@@ -105,7 +106,7 @@ TEST_F(DrawTest, RowStyles)
     EXPECT_EQ(text.outline, (std::array<int, 5>{0, 0, 0, 0, 0}));
     // The band follows the row's own scale.
     const double pad = i == 0 ? 9.0 : 9.1;
-    EXPECT_NEAR(drawn[i].rect.h * 1080.0, linePx(expected[i].scale, 1080) + 2 * pad + 0.005 * 1080, kPx);
+    EXPECT_NEAR(drawn[i].rect.h * 720.0, linePx(expected[i].scale, 720) + 2 * pad + 0.005 * 720, kPx);
   }
 }
 
@@ -182,11 +183,11 @@ TEST_F(DrawTest, WrappedCaptionGrowsItsOwnBandOnly)
   const Row& plain = drawn[2];
   const Row& wrapped = drawn[3];
   ASSERT_EQ(wrapped.text.rfind("Tint 2, with a caption long enough", 0), 0u) << wrapped.text;
-  EXPECT_NEAR((wrapped.rect.h - plain.rect.h) * 1080.0, linePx(0.4f, 1080), kPx);
+  EXPECT_NEAR((wrapped.rect.h - plain.rect.h) * 720.0, linePx(0.4f, 720), kPx);
   EXPECT_NEAR(wrapped.topPx, 63.0 + 37.83 * 2, kPx);
   EXPECT_NEAR(drawn[4].topPx, 63.0 + 37.83 * 3, kPx);
-  const double wrappedBottom = (double(wrapped.rect.y) + wrapped.rect.h / 2.0) * 1080.0;
-  EXPECT_GT(wrappedBottom, drawn[4].topPx + 0.00278 * 1080 + 1.0) << "the taller band should reach into the next";
+  const double wrappedBottom = (double(wrapped.rect.y) + wrapped.rect.h / 2.0) * 720.0;
+  EXPECT_GT(wrappedBottom, drawn[4].topPx + 0.00278 * 720 + 1.0) << "the taller band should reach into the next";
 }
 
 // ## Value captions: the label padded with blanks to 18 characters, then the

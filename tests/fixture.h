@@ -51,7 +51,7 @@ struct Row {
 
 // The menu rows of the last frame, in draw order. A text not followed by a
 // rectangle (the status text) is no row.
-inline std::vector<Row> rowsOf(const sim::Game& game, int screenW = 1920, int screenH = 1080) {
+inline std::vector<Row> rowsOf(const sim::Game& game, int screenW = 1280, int screenH = 720) {
   std::vector<Row> rows;
   const sim::DisplayList& draws = game.lastFrame();
   for (std::size_t i = 0; i + 1 < draws.size(); ++i) {

@@ -89,14 +89,16 @@ TEST_F(MainMenuTest, SlidesInFromTheLeftInSinglePrecision) {
   }
   const std::vector<float> stated = {-316.0f, -248.8f, -195.04f, -152.03f};
   for (std::size_t i = 0; i < stated.size(); ++i)
-    EXPECT_NEAR(textX[i] * 1920.0f - 5.0f, stated[i], 0.01f) << "step " << i;
+    EXPECT_NEAR(textX[i] * 1280.0f - 5.0f, stated[i], 0.01f) << "step " << i;
 
   // Every step exactly as the float recurrence gives it, down to the last bit.
   float x = -400.0f;
   std::vector<float> expected;
   for (float next = slideOpen(x); next != x; next = slideOpen(x)) {
     x = next;
-    expected.push_back((x + 5.0f) / 1920.0f);
+    // The last steps are finer than the division by the width can show.
+    const float shown = (x + 5.0f) / 1280.0f;
+    if (expected.empty() || expected.back() != shown) expected.push_back(shown);
   }
   EXPECT_EQ(x, 19.999996f);
   EXPECT_EQ(textX, expected);

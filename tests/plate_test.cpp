@@ -184,7 +184,8 @@ class PlateTextTest : public TuningTest {
     selectRow(1);
     takeSounds();
   }
-  void startAndOpen(int width = 1920, int height = 1080)
+  // At the 1280x720 the game reports, unless a test tries another size.
+  void startAndOpen(int width = 1280, int height = 720)
   {
     startWith([](sim::Vehicle& v) { v.plateText = "TORVANE"; },
               [&](sim::SessionOptions& options) {
@@ -401,6 +402,34 @@ TEST_F(PlateTextTest, SlotsLiveUntilTheNextLoad)
   waitFrames(2);
   openEditor();
   EXPECT_EQ(shown(), "        ") << "after an unload and a load";
+}
+
+// ## At the 1280x720 the game reports, every cell, its markers and the
+// wider cursor cell lie inside the box, down to the rightmost: its fixed
+// steps of 0.02 screen widths are made for that width.
+TEST_F(PlateTextTest, CellsLieInsideTheirBox)
+{
+  startAndOpen();
+  presses(vk::Left, 1);  // the cursor, drawn larger, on the rightmost cell
+  presses(vk::Up, 2);    // which shows "A"
+  const auto* box = std::get_if<sim::RectDraw>(&game().lastFrame().back());
+  ASSERT_NE(box, nullptr);
+  const std::vector<Cell> all = cells();
+  ASSERT_EQ(all.size(), 8u);
+  ASSERT_EQ(cursor(), 7);
+  for (int i = 0; i < 8; ++i) {
+    for (const sim::TextDraw* text : {&all[i].above, &all[i].text, &all[i].below}) {
+      SCOPED_TRACE("cell " + std::to_string(i) + " \"" + text->text + "\"");
+      // The text's extent by the game's own measure: one line, as wide as
+      // its characters.
+      const float width = static_cast<float>(text->text.size()) * sim::Game::kCharWidthPerScale * text->scale;
+      const float height = sim::Game::kLineHeightPerScale * text->scale;
+      EXPECT_GE(text->x, box->x - box->w / 2);
+      EXPECT_LE(text->x + width, box->x + box->w / 2);
+      EXPECT_GE(text->y, box->y - box->h / 2);
+      EXPECT_LE(text->y + height, box->y + box->h / 2);
+    }
+  }
 }
 
 // ## The plate row's geometry and draw order, at two resolutions.

@@ -189,22 +189,44 @@ TEST(Screenshot, CommandLineShootsFramesAndReportsBadLines)
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
 
-  ASSERT_EQ(run("tap F4\nwait 500ms\nscreenshot menu.png\nscreenshot title.png 250x40+20+22\ndump\ndump\n",
-                "--resolution 1280x720 --screenshots shots"),
-            0)
-      << err();
+  // The game's 1280x720 frame painted on the default 1920x1080 display: the
+  // title's band (20 to 270 pixels of the game's width, from 20 down) is
+  // opaque black, and its right end carries no text.
+  const std::string script = "tap F4\nwait 2000ms\nscreenshot menu.png\nscreenshot title.png 375x60+30+30\ndump\ndump\n";
+  ASSERT_EQ(run(script, "--screenshots shots"), 0) << err();
   Png menu(dir.path / "menu.png");
   ASSERT_TRUE(menu.pixels);
-  EXPECT_EQ(menu.width, 1280);
-  EXPECT_EQ(menu.height, 720);
-  // The title's band is opaque black; its right end carries no text.
-  EXPECT_EQ(menu.at(260, 24), (sim::Rgb{0, 0, 0}));
+  EXPECT_EQ(menu.width, 1920);
+  EXPECT_EQ(menu.height, 1080);
+  EXPECT_EQ(menu.at(390, 36), (sim::Rgb{0, 0, 0}));
+  EXPECT_NE(menu.at(410, 36), (sim::Rgb{0, 0, 0})) << "the band ends at 270 of 1280";
   Png title(dir.path / "title.png");
   ASSERT_TRUE(title.pixels);
-  EXPECT_EQ(title.width, 250);
-  EXPECT_EQ(title.at(240, 2), (sim::Rgb{0, 0, 0}));
-  EXPECT_TRUE(std::filesystem::exists(dir.path / "shots" / "dump-001.png"));
-  EXPECT_TRUE(std::filesystem::exists(dir.path / "shots" / "dump-002.png"));
+  EXPECT_EQ(title.width, 375);
+  EXPECT_EQ(title.at(360, 6), (sim::Rgb{0, 0, 0}));
+  for (const char* shot : {"dump-001.png", "dump-002.png"}) {
+    Png dumped(dir.path / "shots" / shot);
+    ASSERT_TRUE(dumped.pixels) << shot;
+    EXPECT_EQ(dumped.width, 1920) << shot;
+  }
+
+  // The same frame on a 1280x720 display keeps its proportions; a game
+  // reporting 1920x1080 puts the 250-pixel band in a smaller fraction.
+  struct Display {
+    const char* options;
+    int width, height, bandEnd;  // where the title band ends, in the picture's pixels
+  };
+  for (const Display& d : {Display{"--display 1280x720", 1280, 720, 270},
+                           Display{"--display 1280x720 --resolution 1920x1080", 1280, 720, 180}}) {
+    SCOPED_TRACE(d.options);
+    ASSERT_EQ(run(script, d.options), 0) << err();
+    Png small(dir.path / "menu.png");
+    ASSERT_TRUE(small.pixels);
+    EXPECT_EQ(small.width, d.width);
+    EXPECT_EQ(small.height, d.height);
+    EXPECT_EQ(small.at(d.bandEnd - 4, 24), (sim::Rgb{0, 0, 0}));
+    EXPECT_NE(small.at(d.bandEnd + 4, 24), (sim::Rgb{0, 0, 0}));
+  }
 
   const struct {
     const char* script;

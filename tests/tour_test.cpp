@@ -2,6 +2,7 @@
 // menu, and what each menu did is on the vehicle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "sim/game/game.h"
 
 namespace {
 
@@ -71,6 +74,24 @@ TEST(TourTest, ReachesEveryMenu)
   EXPECT_EQ(car.at("tyresCanBurst"), false);
   EXPECT_EQ(car.at("toggles").at("20"), true) << "tyre smoke";
   EXPECT_EQ(car.at("smokeColor"), json({254, 255, 255}));
+
+  // At the 1280x720 the game reports, every caption of every menu, the
+  // 25-character value and [SELECTED] rows and the "Wheel Accessories"
+  // title included, ends inside its 250-pixel band by the game's measure.
+  std::size_t longest = 0;
+  for (const json& dump : dumps) {
+    const json& draws = dump.at("draws");
+    for (std::size_t i = 0; i + 1 < draws.size(); ++i) {
+      const json &text = draws[i], &band = draws[i + 1];
+      if (text.at("kind") != "text" || band.at("kind") != "rect") continue;
+      const std::string caption = text.at("text");
+      const double width = caption.size() * double(sim::Game::kCharWidthPerScale) * text.at("scale").get<double>();
+      const double bandRight = band.at("x").get<double>() + band.at("w").get<double>() / 2;
+      EXPECT_LE((text.at("x").get<double>() + width) * 1280, bandRight * 1280) << '"' << caption << '"';
+      longest = std::max(longest, caption.size());
+    }
+  }
+  EXPECT_EQ(longest, 25u) << "the longest captions were not on the way";
 }
 
 } // namespace

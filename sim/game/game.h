@@ -108,17 +108,26 @@ class Game {
   void enterVehicle(int handle);
   void leaveVehicle();
 
-  // Screen.
-  int screenWidth = 1920;
-  int screenHeight = 1080;
+  // Screen: the size the resolution native reports. The game reports
+  // 1280x720 whatever the display, and the menus' pixel layout is made for
+  // it; other sizes are for trying the layout's formulas.
+  int screenWidth = 1280;
+  int screenHeight = 720;
   int plateStyleCount = 13;  // the game's own count of plate styles
   int plateStyleRefreshes = 0;  // calls of the plate style menu's refresh native
 
-  // Text measuring, resolution independent: one character is 0.0125 screen
-  // widths per unit of scale, and one line 0.0329398 screen heights per unit
-  // of scale, which makes rows of the menu layout just touch at 1080p.
-  static constexpr float kCharWidthPerScale = 0.0125f;
-  static constexpr float kLineHeightPerScale = 0.0329398f;
+  // Text measuring, in fractions of the screen, so the same at any size.
+  // Line height: a menu item's band is one line at scale 0.4 plus two pads
+  // of 9.1 px plus 0.005, and items are 37.83 px apart; at the 720 lines the
+  // game reports the bands just touch when 0.4 L = (37.83 - 18.2) / 720 -
+  // 0.005, so L = 0.0556597 screen heights per unit of scale.
+  // Character width: the longest captions are 25 characters at scale 0.4
+  // ("Transmission 9 [SELECTED]", "RED               < 255 >") from 29 px,
+  // and the 17-character title "Wheel Accessories" at 0.6 from 25 px; at
+  // 0.0187 screen widths per unit of scale both end inside their band (270
+  // px at 1280 wide), by 1.6 and 0.9 px.
+  static constexpr float kCharWidthPerScale = 0.0187f;
+  static constexpr float kLineHeightPerScale = 0.0556597f;
   int lineCount(const TextDraw& text) const;
 
   // Frames: draws go to the frame being built; endFrame() publishes it.

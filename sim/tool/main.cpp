@@ -35,13 +35,15 @@ const char* const kUsage =
     "play runs it live in the terminal: F4 or m menu, arrows move, Enter select,\n"
     "Backspace back, digits are keypad digits, v leaves or enters the vehicle, q quits.\n"
     "web runs it live in a browser: it serves the page on 127.0.0.1, port N (default 8765,\n"
-    "0 any free port), prints its address and stops on Ctrl-C.\n"
+    "0 any free port), painting frames at the --display size; it prints its address and\n"
+    "stops on Ctrl-C.\n"
     "\n"
     "options:\n"
     "  --game-dir DIR      working directory of the game, where TorvaneConfig.ini is read (default: .)\n"
     "  --vehicle PRESET    the vehicle the player sits in at the start, or none (default: default)\n"
     "  --vehicles FILE     more vehicle presets, from a JSON preset file\n"
-    "  --resolution WxH    screen size in pixels (default: 1920x1080)\n"
+    "  --resolution WxH    the screen size the game reports, in pixels (default: 1280x720)\n"
+    "  --display WxH       the size of pictures: screenshot and --screenshots (default: 1920x1080)\n"
     "  --fps N             frames per second of the virtual clock (default: 60)\n"
     "  --start-tick MS     tick count at the start, decimal or 0x (default: 100000)\n"
     "  --plate-styles N    how many plate styles the game has (default: 13)\n"
@@ -89,6 +91,14 @@ int positive(const std::string& option, const std::string& text) {
   return static_cast<int>(value);
 }
 
+// "WxH", both positive.
+void size(const std::string& option, const std::string& text, int& width, int& height) {
+  std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) throw UsageError(option + ": expected WxH such as 1280x720, not \"" + text + "\"");
+  width = positive(option, text.substr(0, x));
+  height = positive(option, text.substr(x + 1));
+}
+
 // One option: its name, whether it takes a value, and what it sets.
 struct OptionSpec {
   const char* name;
@@ -103,10 +113,11 @@ const std::vector<OptionSpec>& runOptions() {
       {"--vehicles", true, [](RunOptions& o, const std::string& v) { o.vehiclesFile = v; }},
       {"--resolution", true,
        [](RunOptions& o, const std::string& v) {
-         std::size_t x = v.find_first_of("xX");
-         if (x == std::string::npos) throw UsageError("--resolution: expected WxH such as 1920x1080, not \"" + v + "\"");
-         o.session.width = positive("--resolution", v.substr(0, x));
-         o.session.height = positive("--resolution", v.substr(x + 1));
+         size("--resolution", v, o.session.width, o.session.height);
+       }},
+      {"--display", true,
+       [](RunOptions& o, const std::string& v) {
+         size("--display", v, o.session.displayWidth, o.session.displayHeight);
        }},
       {"--fps", true, [](RunOptions& o, const std::string& v) { o.session.fps = positive("--fps", v); }},
       {"--start-tick", true,
@@ -206,7 +217,7 @@ int run(const std::vector<std::string>& args) {
   }
   if (!options.screenshotDir.empty()) {
     try {
-      output = std::make_unique<sim::ScreenshotEveryDump>(std::move(output), session->game(), options.screenshotDir);
+      output = std::make_unique<sim::ScreenshotEveryDump>(std::move(output), *session, options.screenshotDir);
     } catch (const std::runtime_error& error) {
       throw UsageError(std::string("--screenshots: ") + error.what());
     }
@@ -275,7 +286,6 @@ int web(const std::vector<std::string>& args) {
     if (!trace) throw UsageError("--trace: cannot write " + options.traceFile);
     options.session.trace = &trace;
   }
-  webOptions.display = {options.session.width, options.session.height};
   return sim::web(options.session, webOptions, std::cout, std::cerr);
 }
 

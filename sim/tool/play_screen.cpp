@@ -13,8 +13,9 @@ namespace {
 // The backdrop the game's translucent rectangles lie over, as in pictures.
 constexpr Rgb kBackdrop{110, 116, 124};
 // One terminal line per menu row (37.83 pixels apart) and one column per
-// character of a row caption (0.005 of a 1920-pixel width): the menus are laid
-// out in pixels, so they keep their shape at any resolution.
+// 9.6 pixels, so that the longest captions (25 characters from 29 pixels)
+// end inside their band (at 270): the menus are laid out in pixels, so they
+// keep their shape at any resolution.
 constexpr float kLinePx = 37.83f;
 constexpr float kColumnPx = 9.6f;
 constexpr int kScreenColumns = 38;  // the frame's part of the terminal; the panel is right of it

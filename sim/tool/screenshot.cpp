@@ -225,10 +225,6 @@ void paintText(Canvas& canvas, const TextDraw& draw)
   // One line is the metric's line height; the face fills it from ascender
   // to descender, so stacked lines just meet.
   const float lineHeight = draw.scale * Game::kLineHeightPerScale * screenH;
-  // The game sets its first line a little below the point it is given. The
-  // row layout's pads are made for that: at this leading a caption sits in
-  // the middle of its band, and the plate editor's markers just inside the
-  // top and bottom of its box.
   const float leading = kTextLeadingLines * lineHeight;
   if (!std::isfinite(lineHeight) || lineHeight < 1.0f || lineHeight > 4.0f * screenH) return;
   if (!std::isfinite(draw.x) || !std::isfinite(draw.y)) return;

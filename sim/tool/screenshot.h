@@ -1,5 +1,6 @@
-// Pictures of a frame: the display list painted at the simulated resolution
-// over a neutral backdrop, rectangles blended by their alpha and texts in a
+// Pictures of a frame: the display list painted at the size of the display a
+// player looks at (its screen fractions scaled to it, text sizes fractions of
+// its height, so any size shows the same proportions) over a neutral backdrop, rectangles blended by their alpha and texts in a
 // real font, then written as PNG. Only the display list is read, so a
 // picture shows what the game was asked to draw and nothing else.
 #pragma once
@@ -52,7 +53,13 @@ struct FaceLayout {
   float emPerLine = 1.0f;
   float ascentPerLine = 1.0f;
 };
-constexpr float kTextLeadingLines = 0.57f;
+// The game sets its first line a little below the point it is given. The
+// row layout's pads are made for that: a menu item's text point lies 0.005
+// above its band's top plus pad, and the band is one line plus both pads
+// plus 0.005, so the caption sits in the middle when it starts 0.0075 screen
+// heights below its point: 0.337 of a line at the items' scale 0.4. The plate
+// editor's markers then lie inside the top and bottom of its box.
+constexpr float kTextLeadingLines = 0.337f;
 // Throws ScreenshotError when the font cannot be read.
 FaceLayout faceLayout(int font);
 

@@ -12,10 +12,10 @@ namespace sim {
 
 namespace {
 
-void shoot(const Game& game, const std::string& path, const std::optional<Region>& region)
+void shoot(const Session& session, const std::string& path, const std::optional<Region>& region)
 {
   try {
-    Image image = renderScreen(game.lastFrame(), game.screenWidth, game.screenHeight);
+    Image image = renderScreen(session.game().lastFrame(), session.displayWidth(), session.displayHeight());
     writePng(region ? crop(image, *region) : image, path);
   } catch (const ScreenshotError& error) {
     throw std::logic_error(error.what());
@@ -33,11 +33,12 @@ std::function<void(ScenarioContext&)> screenshotCommand(const std::vector<std::s
     if (!region) throw std::invalid_argument("bad region \"" + args[1] + "\" (write WxH+X+Y, such as 400x420+0+0)");
   }
   const std::string path = std::filesystem::absolute(args[0]).string();
-  return [path, region](ScenarioContext& c) { shoot(c.session.game(), path, region); };
+  return [path, region](ScenarioContext& c) { shoot(c.session, path, region); };
 }
 
-ScreenshotEveryDump::ScreenshotEveryDump(std::unique_ptr<ScenarioOutput> inner, const Game& game, std::string dir)
-    : inner_(std::move(inner)), game_(game), dir_(std::filesystem::absolute(dir).string())
+ScreenshotEveryDump::ScreenshotEveryDump(std::unique_ptr<ScenarioOutput> inner, const Session& session,
+                                         std::string dir)
+    : inner_(std::move(inner)), session_(session), dir_(std::filesystem::absolute(dir).string())
 {
   std::error_code error;
   std::filesystem::create_directories(dir_, error);
@@ -49,7 +50,7 @@ void ScreenshotEveryDump::dump(const nlohmann::json& dump)
   inner_->dump(dump);
   char name[32];
   std::snprintf(name, sizeof name, "dump-%03zu.png", ++shots_);
-  shoot(game_, (std::filesystem::path(dir_) / name).string(), std::nullopt);
+  shoot(session_, (std::filesystem::path(dir_) / name).string(), std::nullopt);
 }
 
 } // namespace sim

@@ -59,6 +59,8 @@ json drawToJson(const Draw& draw) {
 Session::Session(SessionOptions options) : options_(std::move(options)), clock_(options_.startTick, options_.fps) {
   if (options_.fps <= 0) throw std::invalid_argument("the frame rate must be positive");
   if (options_.width <= 0 || options_.height <= 0) throw std::invalid_argument("the resolution must be positive");
+  if (options_.displayWidth <= 0 || options_.displayHeight <= 0)
+    throw std::invalid_argument("the display size must be positive");
   if (options_.vehicle != "none" && options_.presets.count(options_.vehicle) == 0)
     throw std::invalid_argument("unknown vehicle preset \"" + options_.vehicle + "\"");
 

@@ -25,7 +25,10 @@ struct SessionOptions {
   std::string gameDir = ".";              // working directory while the session runs
   std::string vehicle = "default";        // preset to sit in at the start; "none": on foot
   std::map<std::string, Vehicle> presets = builtInPresets();
-  int width = 1920, height = 1080;
+  int width = 1280, height = 720;          // what the game reports as its resolution
+  // The screen the player looks at: pictures of a frame are painted at this
+  // size, the frame's screen fractions scaled to it.
+  int displayWidth = 1920, displayHeight = 1080;
   int fps = 60;
   std::uint32_t startTick = 100000;
   int plateStyles = 13;
@@ -48,6 +51,8 @@ class Session {
   const Game& game() const { return game_; }
   ScriptHost& host() { return *host_; }
   const Clock& clock() const { return clock_; }
+  int displayWidth() const { return options_.displayWidth; }
+  int displayHeight() const { return options_.displayHeight; }
   std::uint32_t tick() const { return clock_.now(); }
 
   // Keys, by virtual-key code. A key down while already down is a repeat.

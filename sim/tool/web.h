@@ -27,9 +27,9 @@
 
 namespace sim {
 
+// The page paints at the session's display size (--display), as pictures are.
 struct WebOptions {
   int port = 8765;        // 0: any free port
-  DisplaySize display;    // the picture the page paints
   std::string root;       // the page's files
 };
 

@@ -145,7 +145,8 @@ class Server {
   Server(Session& session, const WebOptions& options, std::ostream& out, std::ostream& errors)
       : session_(session), options_(options), out_(out), errors_(errors),
         files_(servedFiles(options.root)),
-        hello_(helloMessage(session, readBindings("TorvaneConfig.ini"), options.display)),
+        hello_(helloMessage(session, readBindings("TorvaneConfig.ini"),
+                            DisplaySize{session.displayWidth(), session.displayHeight()})),
         acceptor_(io_), timer_(io_), signals_(io_, SIGINT, SIGTERM)
   {
   }
@@ -371,7 +372,7 @@ http::response<http::string_body> Server::picture(const http::request<http::stri
   } else {
     response.set(http::field::content_type, "image/png");
     response.set("X-Frame", std::to_string(number));
-    response.body() = pngBytes(renderScreen(*draws, options_.display.width, options_.display.height));
+    response.body() = pngBytes(renderScreen(*draws, session_.displayWidth(), session_.displayHeight()));
   }
   response.prepare_payload();
   return response;

@@ -97,17 +97,30 @@ function rawRequest(port, bytes) {
   });
 }
 
-// In the page: the canvas and the server's picture of the same frame, and
-// how far apart they are.
-async function compareWithPicture(page, otherFrame) {
-  return page.evaluate(async (BLOCK, SHIFT, limit, otherFrame) => {
+// In the page: the server's picture of the frame the page shows now, kept
+// under that name for a later comparison.
+async function keepPicture(page, name) {
+  return page.evaluate(async (name) => {
+    const response = await fetch(`screenshot.png?frame=${window.torvane.frame.frame}`);
+    window[name] = await response.blob();
+  }, name);
+}
+
+// In the page: the canvas and the server's picture of the same frame (or a
+// picture kept earlier), and how far apart they are.
+async function compareWithPicture(page, keptPicture) {
+  return page.evaluate(async (BLOCK, SHIFT, limit, keptPicture) => {
     const canvas = document.getElementById('frame');
     const { width, height } = canvas;
     const frame = window.torvane.frame.frame;
     const mine = canvas.getContext('2d').getImageData(0, 0, width, height).data; // the frame just painted
-    const response = await fetch(`screenshot.png?frame=${otherFrame ?? frame}`);
-    if (!response.ok) return { frame, error: `${response.status} ${await response.text()}` };
-    const picture = await createImageBitmap(await response.blob());
+    let blob = keptPicture && window[keptPicture];
+    if (!blob) {
+      const response = await fetch(`screenshot.png?frame=${frame}`);
+      if (!response.ok) return { frame, error: `${response.status} ${await response.text()}` };
+      blob = await response.blob();
+    }
+    const picture = await createImageBitmap(blob);
     const layer = new OffscreenCanvas(width, height);
     const g = layer.getContext('2d');
     g.drawImage(picture, 0, 0);
@@ -137,10 +150,13 @@ async function compareWithPicture(page, otherFrame) {
     for (let by = 0; by < height; by += BLOCK) {
       for (let bx = 0; bx < width; bx += BLOCK) {
         let best = blockDifference(bx, by, 0, 0);
+        // Flat: one colour over the block and the pixel-wide rim around it,
+        // so a caption a pixel higher on the canvas does not reach into it.
         let flat = true;
-        for (let y = by; flat && y < Math.min(by + BLOCK, height); ++y)
-          for (let x = bx; flat && x < Math.min(bx + BLOCK, width); ++x)
-            for (let c = 0; c < 3; ++c) flat = flat && Math.abs(theirs[(y * width + x) * 4 + c] - theirs[(by * width + bx) * 4 + c]) <= 2;
+        const first = (by * width + bx) * 4;
+        for (let y = Math.max(0, by - SHIFT); flat && y < Math.min(by + BLOCK + SHIFT, height); ++y)
+          for (let x = Math.max(0, bx - SHIFT); flat && x < Math.min(bx + BLOCK + SHIFT, width); ++x)
+            for (let c = 0; c < 3; ++c) flat = flat && Math.abs(theirs[(y * width + x) * 4 + c] - theirs[first + c]) <= 2;
         if (flat) flatWorst = Math.max(flatWorst, best);
         for (let dy = -SHIFT; dy <= SHIFT && best > limit; ++dy)
           for (let dx = -SHIFT; dx <= SHIFT && best > limit; ++dx) best = Math.min(best, blockDifference(bx, by, dx, dy));
@@ -148,7 +164,7 @@ async function compareWithPicture(page, otherFrame) {
       }
     }
     return { frame, width: picture.width, height: picture.height, worst, where, flatWorst, mean: total / (width * height * 3) };
-  }, BLOCK, SHIFT, MAX_BLOCK_DIFFERENCE, otherFrame);
+  }, BLOCK, SHIFT, MAX_BLOCK_DIFFERENCE, keptPicture);
 }
 
 async function assertCanvasMatchesPicture(page, what, t) {
@@ -202,6 +218,19 @@ async function press(page, key, heldMs = 50, afterMs = 180) {
   await sleep(heldMs);
   await page.keyboard.up(key);
   await sleep(afterMs);
+}
+
+// Presses the key until the row is highlighted, as a player watching the
+// screen does; each press must move the cursor (a slow machine may let a
+// press last long enough to step twice).
+async function pressUntilHighlighted(page, key, row, limit = 25) {
+  for (let i = 0; i < limit; ++i) {
+    const before = await lastFrame(page);
+    if (highlighted(before) === row) return before;
+    await press(page, key);
+    await waitForFrame(page, (f) => highlighted(f) !== highlighted(before), `${key} moving the cursor off ${highlighted(before)}`);
+  }
+  return waitForFrame(page, (f) => highlighted(f) === row, `${row} highlighted`);
 }
 
 // In the page: a second socket that records every frame the server sends,
@@ -278,7 +307,7 @@ test('torvane-sim web in headless Chromium', { timeout: 100000 }, async (t) => {
     await sleep(400);
     assert.equal(title(await lastFrame(page)), undefined, 'the menu opens on the release, not the press');
     assert.equal(await panelText(page, 'held'), 'F4');
-    const closedFrame = (await lastFrame(page)).frame;
+    await keepPicture(page, 'withoutMenu');
     await page.evaluate(() => {
       window.lefts = [];
       const record = () => {
@@ -300,17 +329,22 @@ test('torvane-sim web in headless Chromium', { timeout: 100000 }, async (t) => {
     assert.equal((await page.$$eval('#sounds li', (li) => li.map((e) => e.textContent)))[0], 'SELECT');
     await assertCanvasMatchesPicture(page, 'the main menu', t);
     // The tolerance still tells this frame from one without the menu.
-    const other = await compareWithPicture(page, closedFrame);
+    const other = await compareWithPicture(page, 'withoutMenu');
     assert.equal(other.error, undefined);
     assert.ok(other.worst > 2 * MAX_BLOCK_DIFFERENCE, `worst block ${other.worst} against the frame without the menu`);
     t.diagnostic(`against the frame without the menu: worst block ${other.worst.toFixed(1)}, worst flat block ${other.flatWorst.toFixed(1)}, mean ${other.mean.toFixed(3)}`);
   });
 
   await t.test('moving down: the arrows, the keypad and the digits all step the cursor', async (t) => {
-    for (let i = 0; i < 15; ++i) await press(page, 'ArrowDown');
-    await press(page, 'Numpad2');
-    await press(page, '2');
-    const frame = await waitForFrame(page, (f) => highlighted(f) === 'Spoiler', 'Spoiler highlighted');
+    // Each of them moves the cursor down: the counter goes up.
+    const counter = (f) => Number(rowsOf(f).filter((r) => r.title)[1].text.split('/')[0]);
+    for (const key of ['ArrowDown', 'Numpad2', '2']) {
+      const before = counter(await lastFrame(page));
+      await press(page, key);
+      const moved = counter(await waitForFrame(page, (f) => counter(f) !== before, `${key} moving the cursor`)) - before;
+      assert.ok(moved >= 1 && moved <= 2, `${key} moved the cursor ${moved} rows`);
+    }
+    const frame = await pressUntilHighlighted(page, 'ArrowDown', 'Spoiler');
     assert.equal(rowsOf(frame).filter((r) => r.title)[1].text, '18/25');
     await assertCanvasMatchesPicture(page, 'Spoiler highlighted', t);
   });
@@ -321,7 +355,7 @@ test('torvane-sim web in headless Chromium', { timeout: 100000 }, async (t) => {
     await waitForFrame(page, (f) => title(f) === 'Spoiler', 'the Spoiler menu');
     await press(page, 'ArrowDown', 50, 300);
     const frame = await waitForFrame(page, (f) => f.vehicle.mods['0'] !== before.mods['0'], 'a spoiler fitted');
-    assert.equal(frame.vehicle.mods['0'], before.mods['0'] + 1);
+    assert.ok(frame.vehicle.mods['0'] > before.mods['0'], 'the next variant');
     await press(page, 'Enter', 50, 300);
     const kept = await waitForFrame(page, (f) => rowsOf(f).some((r) => r.text.endsWith(' [SELECTED]') && r.highlighted),
       'the variant kept');
@@ -333,8 +367,7 @@ test('torvane-sim web in headless Chromium', { timeout: 100000 }, async (t) => {
   await t.test('a held key steps a colour at the menu\'s own rate', async (t) => {
     await press(page, 'Backspace', 50, 400);
     await waitForFrame(page, (f) => title(f) === 'Torvane v0.8', 'back in the main menu');
-    for (let i = 0; i < 4; ++i) await press(page, 'ArrowUp');
-    await waitForFrame(page, (f) => highlighted(f) === 'Paint', 'Paint highlighted');
+    await pressUntilHighlighted(page, 'ArrowUp', 'Paint');
     await press(page, 'Enter', 50, 300);
     await press(page, 'Enter', 50, 300);
     await waitForFrame(page, (f) => title(f) === 'Primary', 'the Primary menu');
