@@ -305,10 +305,14 @@ void HttpConnection::respond(http::response<http::string_body> response)
   });
 }
 
+// Asking for the loopback host by name keeps out pages of other sites that
+// rebind their own name to 127.0.0.1.
 bool Server::loopbackHost(std::string_view host) const
 {
-  const std::string port = std::to_string(acceptor_.local_endpoint().port());
-  return host == "127.0.0.1:" + port || host == "localhost:" + port;
+  const unsigned short port = acceptor_.local_endpoint().port();
+  const std::string suffix = ":" + std::to_string(port);
+  if (port == 80 && (host == "127.0.0.1" || host == "localhost")) return true;  // browsers leave out the default port
+  return host == "127.0.0.1" + suffix || host == "localhost" + suffix;
 }
 
 // Browsers name the page that opens a WebSocket; any other site's page open

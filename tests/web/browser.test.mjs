@@ -1,7 +1,7 @@
 // torvane-sim web in a real browser: Debian's Chromium, headless, driven by
 // puppeteer-core. A player opens the page, presses and releases F4, moves
-// down, changes the spoiler, holds a key in a colour menu and leaves the
-// vehicle; at each step the canvas is held against the picture torvane-sim
+// down, changes the spoiler, holds a key in a colour menu, opens the plate
+// editor and leaves the vehicle; at each step the canvas is held against the picture torvane-sim
 // paints of the same frame, and the panel against the frame's vehicle. Then
 // the server is fed bad requests and bad messages, and must stay up, and
 // Ctrl-C must stop it.
@@ -233,6 +233,19 @@ async function pressUntilHighlighted(page, key, row, limit = 25) {
   return waitForFrame(page, (f) => highlighted(f) === row, `${row} highlighted`);
 }
 
+// Back out to the main menu, menu by menu, watching the title; a back that
+// lasted long enough to close the main menu too is made good with F4.
+async function backToMainMenu(page) {
+  for (let i = 0; i < 6; ++i) {
+    const before = title(await lastFrame(page));
+    if (before === 'Torvane v0.8') return;
+    await press(page, before === undefined ? 'F4' : 'Backspace', 30, 100);
+    await waitForFrame(page, (f) => title(f) !== before, `leaving ${before}`);
+    await sleep(300);
+  }
+  assert.fail('the main menu did not come back');
+}
+
 // In the page: a second socket that records every frame the server sends,
 // so holds can be measured frame by frame whatever the page paints.
 async function startRecorder(page) {
@@ -365,8 +378,7 @@ test('torvane-sim web in headless Chromium', { timeout: 100000 }, async (t) => {
   });
 
   await t.test('a held key steps a colour at the menu\'s own rate', async (t) => {
-    await press(page, 'Backspace', 50, 400);
-    await waitForFrame(page, (f) => title(f) === 'Torvane v0.8', 'back in the main menu');
+    await backToMainMenu(page);
     await pressUntilHighlighted(page, 'ArrowUp', 'Paint');
     await press(page, 'Enter', 50, 300);
     await press(page, 'Enter', 50, 300);
@@ -400,6 +412,18 @@ test('torvane-sim web in headless Chromium', { timeout: 100000 }, async (t) => {
     await page.evaluate(() => window.dispatchEvent(new Event('blur')));
     await waitForFrame(page, (f) => f.held.length === 0, 'no key held after the blur');
     await page.keyboard.up('ArrowLeft'); // the browser's own key-up, which the game no longer needs
+  });
+
+  await t.test('the plate editor: font 3\'s markers as the pictures draw them', async (t) => {
+    await backToMainMenu(page);
+    await pressUntilHighlighted(page, 'ArrowDown', 'Plate');
+    await press(page, 'Enter', 50, 300);
+    await waitForFrame(page, (f) => title(f) === 'Edit Plate', 'the Plate menu');
+    await pressUntilHighlighted(page, 'ArrowDown', 'Plate Text');
+    await press(page, 'Enter', 50, 400);
+    const editor = await waitForFrame(page, (f) => f.draws.some((d) => d.kind === 'text' && d.font === 3), 'the markers');
+    assert.ok(editor.draws.filter((d) => d.kind === 'text' && d.font === 3).length >= 2, 'an up and a down marker');
+    await assertCanvasMatchesPicture(page, 'the plate editor', t);
   });
 
   await t.test('leaving the vehicle: "Not in vehicle." and the player on foot', async (t) => {
