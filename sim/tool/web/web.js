@@ -194,6 +194,7 @@ function setText(element, text, asHtml = false) {
 }
 
 let lastSoundCount = 0;
+let lastSoundAt = -1e9;
 
 function showPanel(frame) {
   const p = frame.player;
@@ -212,9 +213,12 @@ function showPanel(frame) {
     }));
     shown.clear();
   }
+  // What just changed stays marked for a second.
+  const now = performance.now();
   rows.forEach(([, value], i) => {
     const tr = body.rows[i];
-    tr.classList.toggle('changed', setText(tr.cells[1], value, true) && torvane.painted > 1);
+    if (setText(tr.cells[1], value, true) && torvane.painted > 1) tr.dataset.changedAt = String(now);
+    tr.classList.toggle('changed', now - Number(tr.dataset.changedAt || -1e9) < 1000);
   });
   setText(document.getElementById('held'), frame.held.length ? frame.held.join(' ') : 'none');
   const list = document.getElementById('sounds');
@@ -225,8 +229,9 @@ function showPanel(frame) {
       return li;
     }));
   }
-  if (list.firstChild) list.firstChild.classList.toggle('new', frame.soundCount !== lastSoundCount);
+  if (frame.soundCount !== lastSoundCount) lastSoundAt = now;
   lastSoundCount = frame.soundCount;
+  if (list.firstChild) list.firstChild.classList.toggle('new', now - lastSoundAt < 1000);
 
   // The status text is the frame's one centred text.
   const status = frame.draws.find((d) => d.kind === 'text' && d.centre);
