@@ -21,6 +21,7 @@
 #include "sim/tool/screenshot_script.h"
 #include "sim/tool/screen_text.h"
 #include "sim/tool/session.h"
+#include "sim/tool/web.h"
 #include "sim/game/vehicle_json.h"
 
 namespace {
@@ -31,11 +32,15 @@ constexpr int kExitUsage = 2;
 const char* const kUsage =
     "usage: torvane-sim run [options] SCRIPT\n"
     "       torvane-sim play [options]\n"
+    "       torvane-sim web [options] [--port N]\n"
     "       torvane-sim --help | --version\n"
     "\n"
     "run plays SCRIPT (- for standard input) against the plug-in and prints one JSON line per dump.\n"
     "play runs it live in the terminal: F4 or m menu, arrows move, Enter select,\n"
     "Backspace back, digits are keypad digits, v leaves or enters the vehicle, q quits.\n"
+    "web runs it live in a browser: it serves the page on 127.0.0.1, port N (default 8765,\n"
+    "0 any free port), painting frames at the --display size; it prints its address and\n"
+    "stops on Ctrl-C.\n"
     "\n"
     "options:\n"
     "  --game-dir DIR      working directory of the game, where TorvaneConfig.ini is read (default: .)\n"
@@ -266,6 +271,34 @@ int play(const std::vector<std::string>& args) {
   return sim::play(options.session, std::cerr);
 }
 
+// The live session in a browser; the options are play's, and --port.
+int web(const std::vector<std::string>& args) {
+  sim::WebOptions webOptions;
+  webOptions.root = TORVANE_WEB_ROOT;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") {
+      rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      break;
+    }
+    if (args[i] == "--port" || args[i].rfind("--port=", 0) == 0) {
+      std::string value;
+      if (args[i] != "--port") value = args[i].substr(7);
+      else if (i + 1 < args.size()) value = args[++i];
+      else throw UsageError("--port needs a value");
+      webOptions.port = static_cast<int>(parseNumber("--port", value, 65535));
+      continue;
+    }
+    rest.push_back(args[i]);
+  }
+  RunOptions options = parseRunOptions(rest, false);
+  loadPresets(options);
+  std::ofstream trace;
+  openTrace(options, trace);
+  if (trace.is_open()) options.session.trace = &trace;
+  return sim::web(options.session, webOptions, std::cout, std::cerr);
+}
+
 // Subcommands by name.
 struct Subcommand {
   const char* name;
@@ -275,6 +308,7 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"run", run},
     {"play", play},
+    {"web", web},
 };
 
 } // namespace

@@ -213,14 +213,6 @@ struct Mask {
   }
 };
 
-// The game sets its first line a little below the point it is given. The
-// row layout's pads are made for that: a menu item's text point lies 0.005
-// above its band's top plus pad, and the band is one line plus both pads
-// plus 0.005, so the caption sits in the middle when it starts 0.0075 screen
-// heights below its point: 0.337 of a line at the items' scale 0.4. The plate
-// editor's markers then lie inside the top and bottom of its box.
-constexpr float kTextLeadingLines = 0.337f;
-
 struct PlacedGlyph {
   int codepoint;
   float x, baseline;
@@ -337,6 +329,16 @@ void paintText(Canvas& canvas, const TextDraw& draw)
 
 // [SECTION] Pictures
 
+FaceLayout faceLayout(int font)
+{
+  const Face& f = face(font);
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &gap);
+  const float perLine = stbtt_ScaleForPixelHeight(&f.info, 1.0f);
+  return {faceSpec(font).file, f.widthFactor, perLine / stbtt_ScaleForMappingEmToPixels(&f.info, 1.0f),
+          static_cast<float>(ascent) * perLine};
+}
+
 Image renderScreen(const DisplayList& draws, int width, int height)
 {
   if (width <= 0 || height <= 0) throw ScreenshotError("bad screen size " + std::to_string(width) + "x" + std::to_string(height));
@@ -372,6 +374,18 @@ Image crop(const Image& image, const Region& region)
     part.rgb.insert(part.rgb.end(), row, row + static_cast<std::ptrdiff_t>(region.width) * 3);
   }
   return part;
+}
+
+std::string pngBytes(const Image& image)
+{
+  std::string bytes;
+  auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  };
+  if (image.width <= 0 || image.height <= 0 ||
+      !stbi_write_png_to_func(append, &bytes, image.width, image.height, 3, image.rgb.data(), image.width * 3))
+    throw ScreenshotError("cannot encode the picture");
+  return bytes;
 }
 
 void writePng(const Image& image, const std::string& path)

@@ -43,12 +43,35 @@ std::optional<Region> parseRegion(const std::string& text);
 // are up and down markers. Any other font number falls back to font 0.
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
 
+// How pictures set a font's text, for painters that must match them (the
+// web page): the face's file in kFontDir, its horizontal squeeze, and per
+// line height (Game::kLineHeightPerScale times scale times the picture's
+// height) the em size and the ascent above the baseline. The first line's
+// top is kTextLeadingLines line heights below the point a text is drawn at.
+struct FaceLayout {
+  std::string file;
+  float widthFactor = 1.0f;
+  float emPerLine = 1.0f;
+  float ascentPerLine = 1.0f;
+};
+// The game sets its first line a little below the point it is given. The
+// row layout's pads are made for that: a menu item's text point lies 0.005
+// above its band's top plus pad, and the band is one line plus both pads
+// plus 0.005, so the caption sits in the middle when it starts 0.0075 screen
+// heights below its point: 0.337 of a line at the items' scale 0.4. The plate
+// editor's markers then lie inside the top and bottom of its box.
+constexpr float kTextLeadingLines = 0.337f;
+// Throws ScreenshotError when the font cannot be read.
+FaceLayout faceLayout(int font);
+
 // A picture of width x height pixels, the display's size, which need not be
 // the resolution the game reports. Throws ScreenshotError when a font cannot
 // be read.
 Image renderScreen(const DisplayList& draws, int width, int height);
 // Throws ScreenshotError when the region is not inside the image.
 Image crop(const Image& image, const Region& region);
+// The PNG file's bytes. Throws ScreenshotError for an empty image.
+std::string pngBytes(const Image& image);
 // Throws ScreenshotError when the file cannot be written.
 void writePng(const Image& image, const std::string& path);
 
