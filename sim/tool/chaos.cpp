@@ -364,7 +364,9 @@ class RestoreCheck {
  public:
   RestoreCheck(bool enabled, int vehicle) : enabled_(enabled), lastVehicle_(vehicle) {}
 
-  std::optional<ChaosFault> observe(const Game& game, bool ranFrames, int& checks)
+  // `framesRun` and `selectHeard` tell what the last command did: how many
+  // frames it ran and whether a select sound was played meanwhile.
+  std::optional<ChaosFault> observe(const Game& game, std::uint64_t framesRun, bool selectHeard, int& checks)
   {
     // Another vehicle: until the menu's next pass takes it, writes may go to
     // either one, so a menu open across the change is not judged.
@@ -374,11 +376,16 @@ class RestoreCheck {
       judged_ = false;
     }
     // Out of play the menus stay open but draw nothing: not a way out.
-    if (!ranFrames || game.player.dead || game.player.arrested) return std::nullopt;
+    if (framesRun == 0 || game.player.dead || game.player.arrested) return std::nullopt;
     const std::vector<ScreenRow> rows = screenRows(game);
     const std::string title = titleOf(rows);
+    // The first frame after a pause draws nothing while the menu stays open:
+    // a single empty frame is no way out either; the next look decides.
+    if (title.empty() && framesRun < 2) return std::nullopt;
     std::optional<ChaosFault> fault;
-    if (!open_.empty() && title != open_) fault = left(game, checks);
+    // A select read in the menu's last pass commits a row no frame showed
+    // marked; with a select heard on the way out the choice is unknown.
+    if (!open_.empty() && title != open_) fault = left(game, selectHeard ? nullptr : &checks);
     auto field = choiceFields().find(title);
     if (field == choiceFields().end()) {
       open_.clear();
@@ -404,15 +411,15 @@ class RestoreCheck {
   }
 
  private:
-  std::optional<ChaosFault> left(const Game& game, int& checks)
+  std::optional<ChaosFault> left(const Game& game, int* checks)
   {
     const std::string title = open_;
     open_.clear();
     const Vehicle* vehicle = game.currentVehicle();
-    if (!judged_ || vehicle == nullptr) return std::nullopt;
+    if (!judged_ || vehicle == nullptr || checks == nullptr) return std::nullopt;
     const ChoiceField& field = choiceFields().at(title);
     if (!gameAccepts(field, *vehicle, committed_)) return std::nullopt;
-    ++checks;
+    ++*checks;
     const int worn = fieldValue(field, *vehicle);
     if (worn == committed_) return std::nullopt;
     return ChaosFault{"restore", "the " + title + " menu was left with " + std::to_string(committed_) +
@@ -426,11 +433,6 @@ class RestoreCheck {
   int committed_ = 0;
   bool vehicleChanged_ = false;  // since a menu was last seen drawn
 };
-
-bool runsFrames(const std::string& command)
-{
-  return command.rfind("tap ", 0) == 0 || command.rfind("hold ", 0) == 0 || command.rfind("wait ", 0) == 0;
-}
 
 // The menu key the recovery uses, when the configuration gives one that a
 // release can report and that no other binding shares.
@@ -542,6 +544,8 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
   for (const ScenarioStep& command : scenario.steps()) {
     if (command.isComment) continue;
     ++step;
+    const std::uint64_t framesBefore = session.host().frame();
+    const std::size_t soundsBefore = session.game().sounds.size();
     command.run(context);
     std::istringstream words(command.text);
     std::string verb, key;
@@ -551,7 +555,11 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
     if (!session.ok()) {
       result.fault = ChaosFault{"protocol", session.error()};
     } else {
-      result.fault = restore.observe(session.game(), runsFrames(command.text), result.restoreChecks);
+      const auto& sounds = session.game().sounds;
+      const bool selectHeard = std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end(),
+                                           [](const Sound& sound) { return sound.name == "SELECT"; });
+      result.fault = restore.observe(session.game(), session.host().frame() - framesBefore, selectHeard,
+                                     result.restoreChecks);
     }
     if (result.fault) {
       result.faultStep = step;
