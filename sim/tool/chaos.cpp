@@ -1,10 +1,16 @@
+// Chaos sessions (see chaos.h).
+//
 // [SECTION] Random setups and commands
 // [SECTION] The checks
 // [SECTION] Running, shrinking, replay files
 // [SECTION] torvane-sim chaos
 #include "sim/tool/chaos.h"
 
-#include <stdlib.h>
+#include <stdlib.h>  // mkdtemp
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <array>
@@ -375,6 +381,8 @@ class RestoreCheck {
       vehicleChanged_ = true;
       judged_ = false;
     }
+    // Heard since the last look that judged anything.
+    selectHeard_ = selectHeard_ || selectHeard;
     // Out of play the menus stay open but draw nothing: not a way out.
     if (framesRun == 0 || game.player.dead || game.player.arrested) return std::nullopt;
     const std::vector<ScreenRow> rows = screenRows(game);
@@ -385,7 +393,8 @@ class RestoreCheck {
     std::optional<ChaosFault> fault;
     // A select read in the menu's last pass commits a row no frame showed
     // marked; with a select heard on the way out the choice is unknown.
-    if (!open_.empty() && title != open_) fault = left(game, selectHeard ? nullptr : &checks);
+    if (!open_.empty() && title != open_) fault = left(game, selectHeard_ ? nullptr : &checks);
+    selectHeard_ = false;
     auto field = choiceFields().find(title);
     if (field == choiceFields().end()) {
       open_.clear();
@@ -432,6 +441,7 @@ class RestoreCheck {
   bool judged_ = false;
   int committed_ = 0;
   bool vehicleChanged_ = false;  // since a menu was last seen drawn
+  bool selectHeard_ = false;
 };
 
 // The menu key the recovery uses, when the configuration gives one that a
