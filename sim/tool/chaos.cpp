@@ -649,8 +649,11 @@ void readChaosReplay(const std::string& path, ChaosSetup& setup, std::vector<std
 {
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path + ": cannot open the replay");
-  const std::string dir = std::filesystem::path(path).parent_path().string();
-  auto slurp = [&](const std::string& file) {
+  std::string dir = std::filesystem::path(path).parent_path().string();
+  if (dir.empty()) dir = ".";
+  // The files written beside the script.
+  auto slurp = [&](const std::string& name) {
+    const std::string file = dir + "/" + name;
     std::ifstream f(file, std::ios::binary);
     if (!f) throw std::runtime_error(path + ": " + file + " is missing beside it");
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -663,17 +666,26 @@ void readChaosReplay(const std::string& path, ChaosSetup& setup, std::vector<std
       std::istringstream words(line.substr(std::string(kSetupHeader).size()));
       for (std::string word; words >> word;) {
         const std::size_t equals = word.find('=');
-        const std::string name = word.substr(0, equals), value = equals == std::string::npos ? "" : word.substr(equals + 1);
+        const std::string name = word.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
         try {
-          if (name == "seed") setup.seed = std::stoull(value);
-          else if (name == "config") setup.config = value == "yes" ? std::optional<std::string>(slurp((dir.empty() ? "." : dir) + "/TorvaneConfig.ini")) : std::nullopt;
-          else if (name == "vehicle") setup.vehicle = value;
-          else if (name == "fps") setup.fps = std::stoi(value);
-          else if (name == "start-tick") setup.startTick = static_cast<std::uint32_t>(std::stoul(value));
-          else if (name == "hostile") parseHostility(value, setup.hostile, setup.plateStyles);
-          else throw std::invalid_argument("unknown setting \"" + name + "\"");
+          if (name == "seed")
+            setup.seed = std::stoull(value);
+          else if (name == "config")
+            setup.config = value == "yes" ? std::optional<std::string>(slurp("TorvaneConfig.ini")) : std::nullopt;
+          else if (name == "vehicle")
+            setup.vehicle = value;
+          else if (name == "fps")
+            setup.fps = std::stoi(value);
+          else if (name == "start-tick")
+            setup.startTick = static_cast<std::uint32_t>(std::stoul(value));
+          else if (name == "hostile")
+            parseHostility(value, setup.hostile, setup.plateStyles);
+          else
+            throw std::invalid_argument("unknown setting \"" + name + "\"");
         } catch (const std::logic_error& error) {
-          throw std::runtime_error(path + ":" + std::to_string(number) + ": bad setting \"" + word + "\": " + error.what());
+          throw std::runtime_error(path + ":" + std::to_string(number) + ": bad setting \"" + word +
+                                   "\": " + error.what());
         }
       }
       continue;
@@ -683,8 +695,9 @@ void readChaosReplay(const std::string& path, ChaosSetup& setup, std::vector<std
     const std::string command = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
     if (command != "dump") commands.push_back(command);
   }
-  if (!sawSetup) throw std::runtime_error(path + ":1: no \"" + std::string(kSetupHeader) + "\" line: not a chaos replay");
-  setup.presets = slurp((dir.empty() ? "." : dir) + "/vehicles.json");
+  if (!sawSetup)
+    throw std::runtime_error(path + ":1: no \"" + std::string(kSetupHeader) + "\" line: not a chaos replay");
+  setup.presets = slurp("vehicles.json");
 }
 
 // [SECTION] torvane-sim chaos
@@ -727,7 +740,8 @@ int chaosCommand(const std::vector<std::string>& args, const std::string& defaul
   try {
     for (std::size_t i = 0; i < args.size(); ++i) {
       const std::string& arg = args[i];
-      if (i + 1 >= args.size()) throw std::invalid_argument(arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected \"" + arg + "\"");
+      if (i + 1 >= args.size())
+        throw std::invalid_argument(arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected \"" + arg + "\"");
       const std::string& value = args[++i];
       if (arg == "--seed") seed = numberOption(arg, value);
       else if (arg == "--frames") frames = numberOption(arg, value);
