@@ -82,11 +82,12 @@ add_dependencies(Torvane ScriptHookVImports)
 # --- The stand-in platform ------------------------------------------------------
 
 file(GLOB TORVANE_SIM_SOURCES CONFIGURE_DEPENDS sim/scripthost/*.cpp sim/game/*.cpp sim/tool/*.cpp)
-# play drives a POSIX terminal; play_windows.cpp says so on Windows. The
-# web server is Linux only too (web_windows.cpp).
-list(FILTER TORVANE_SIM_SOURCES EXCLUDE REGEX ".*/sim/[a-z]+/(main|play|play_[a-z]+|web_server|platform_[a-z]+|[a-z_]+_windows)\\.cpp$")
+# play drives a POSIX terminal, chaos reads the bindings as play does, and
+# the web server is Linux only too; their _windows.cpp files say so on Windows.
+list(FILTER TORVANE_SIM_SOURCES EXCLUDE REGEX ".*/sim/[a-z]+/(main|play|play_[a-z]+|chaos|web_server|platform_[a-z]+|[a-z_]+_windows)\\.cpp$")
 add_library(ScriptHookV SHARED ${TORVANE_SIM_SOURCES} sim/scripthost/platform_windows.cpp
-                               sim/tool/play_windows.cpp sim/tool/web_windows.cpp sim/scripthost/ScriptHookV.def)
+                               sim/tool/play_windows.cpp sim/tool/chaos_windows.cpp sim/tool/web_windows.cpp
+                               sim/scripthost/ScriptHookV.def)
 set_target_properties(ScriptHookV PROPERTIES PREFIX "")
 target_include_directories(ScriptHookV PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_include_directories(ScriptHookV SYSTEM PUBLIC ${TORVANE_HEADER_ONLY_DIR})

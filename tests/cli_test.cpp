@@ -187,8 +187,8 @@ TEST_F(CliTest, UsageErrorsAreOneLineAndTheHelpHint) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{}, "torvane-sim: no command given (run, play, web)"},
-      {{"fly"}, "torvane-sim: unknown command \"fly\" (run, play, web)"},
+      {{}, "torvane-sim: no command given (run, play, web, chaos)"},
+      {{"fly"}, "torvane-sim: unknown command \"fly\" (run, play, web, chaos)"},
       {{"run"}, "torvane-sim: run needs a SCRIPT (a file, or - for standard input)"},
       {{"run", "-v", "x.tvs"}, "torvane-sim: unknown option -v"},
       {{"run", "--fps", "x.tvs"}, "torvane-sim: --fps: expected a number up to 1000000, not \"x.tvs\""},

@@ -70,6 +70,13 @@ void Game::endFrame()
 {
   last_ = std::move(building_);
   building_.clear();
+  if (hostile.newHandleEveryFrame && currentVehicle() != nullptr) {
+    auto node = vehicles_.extract(player.vehicle);
+    node.key() = nextHandle_++;
+    node.mapped().handle = node.key();
+    player.vehicle = node.key();
+    vehicles_.insert(std::move(node));
+  }
 }
 
 namespace {

@@ -45,6 +45,11 @@ struct Vehicle {
   std::array<bool, 4> underglow{};     // sides: 0 left, 1 right, 2 front, 3 back
   Rgb underglowColor{255, 255, 255};
   bool damaged = false;
+  // A broken game's answers for this vehicle, off by default: every fit,
+  // toggle, livery, tint and plate style is ignored; a toggle that is on
+  // reads back as this value instead of 1.
+  bool refusesFits = false;
+  int toggleOnValue = 1;
 
   Vehicle();
 };
@@ -92,6 +97,18 @@ struct TextState {
   bool hasText = false;
 };
 
+// Answers a broken game may give, game-wide, off by default. Set by
+// torvane-sim's --hostile option and by chaos sessions; each is a way a real
+// game has been seen to misbehave, or could, that the plug-in must survive.
+struct Hostility {
+  bool zeroResolution = false;      // the screen resolution reads 0x0
+  bool zeroLineCount = false;       // every text measures 0 lines
+  // The player's vehicle takes a new handle at the end of every frame. Old
+  // handles then name a vanished vehicle: reads give a stock vehicle's
+  // answers and writes are lost, as a game answers for a deleted entity.
+  bool newHandleEveryFrame = false;
+};
+
 class Game {
  public:
   Game();
@@ -107,6 +124,11 @@ class Game {
   Player player;
   void enterVehicle(int handle);
   void leaveVehicle();
+
+  Hostility hostile;
+  // The vehicle a stale handle reaches while handles change every frame;
+  // reset to stock before each use.
+  Vehicle vanished;
 
   // Screen: the size the resolution native reports. The game reports
   // 1280x720 whatever the display, and the menus' pixel layout is made for

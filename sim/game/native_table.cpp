@@ -15,6 +15,11 @@ float NativeCall::f(std::size_t n) const
 Vehicle& NativeCall::vehicleArg(std::size_t n) const
 {
   Vehicle* vehicle = game.vehicle(i(n));
+  if (!vehicle && game.hostile.newHandleEveryFrame && i(n) != 0) {
+    game.vanished = Vehicle{};
+    game.vanished.handle = i(n);
+    return game.vanished;
+  }
   if (!vehicle) throw NativeError("no vehicle with handle " + std::to_string(i(n)));
   return *vehicle;
 }

@@ -11,7 +11,10 @@ NativeGroup plateNatives()
   return {
       {0x9CCC9525BF2408E0, "plateStyle", {A::i32}, Ret::i32, [](NativeCall& c) { c.result(c.vehicleArg(0).plateStyle); }},
       {0x9088EB5A43FFB0A1, "setPlateStyle", {A::i32, A::i32}, Ret::none,
-       [](NativeCall& c) { c.vehicleArg(0).plateStyle = c.i(1); }},
+       [](NativeCall& c) {
+         Vehicle& v = c.vehicleArg(0);
+         if (!v.refusesFits) v.plateStyle = c.i(1);
+       }},
       {0x4C4D6B2644F458CB, "plateStyleCount", {}, Ret::i32, [](NativeCall& c) { c.result(c.game.plateStyleCount); }},
       // Called around the plate style menu's passes; the stand-in only counts it.
       {0x5F4B6931816E599B, "plateStyleRefresh", {A::i32}, Ret::none,

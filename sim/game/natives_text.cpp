@@ -44,7 +44,7 @@ void endLineCount(NativeCall& c)
   probe.text = c.game.text.text;
   probe.x = c.f(0);
   probe.y = c.f(1);
-  c.result(c.game.lineCount(probe));
+  c.result(c.game.hostile.zeroLineCount ? 0 : c.game.lineCount(probe));
 }
 
 } // namespace
@@ -55,8 +55,9 @@ NativeGroup textNatives()
   return {
       {0x888D57E407E63624, "screenResolution", {A::out, A::out}, Ret::none,
        [](NativeCall& c) {
-         *c.out(0) = c.game.screenWidth;
-         *c.out(1) = c.game.screenHeight;
+         const bool zero = c.game.hostile.zeroResolution;
+         *c.out(0) = zero ? 0 : c.game.screenWidth;
+         *c.out(1) = zero ? 0 : c.game.screenHeight;
        }},
       {0x66E0276CC5F6B9DA, "setTextFont", {A::i32}, Ret::none, [](NativeCall& c) { c.game.text.style.font = c.i(0); }},
       {0x07C837F9A01C34C9, "setTextScale", {A::f32, A::f32}, Ret::none,

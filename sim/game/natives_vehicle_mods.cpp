@@ -2,7 +2,7 @@
 //
 // Game rules: fits and toggles do nothing on a vehicle whose mod kit was never
 // set, and a variant outside -1..count-1 is ignored. Other values are stored
-// as given.
+// as given. A vehicle that refuses fits ignores every change made here.
 #include "sim/game/natives.h"
 
 namespace sim {
@@ -20,7 +20,7 @@ void setMod(NativeCall& c)
   Vehicle& v = c.vehicleArg(0);
   int type = modType(c, 1);
   int variant = c.i(2);
-  if (!v.modKit || !isVariantModType(type)) return;
+  if (!v.modKit || v.refusesFits || !isVariantModType(type)) return;
   if (variant < -1 || variant >= v.modCounts[type]) return;
   v.mods[type] = variant;
 }
@@ -29,7 +29,7 @@ void toggleMod(NativeCall& c)
 {
   Vehicle& v = c.vehicleArg(0);
   int type = modType(c, 1);
-  if (!v.modKit || !isToggleModType(type)) return;
+  if (!v.modKit || v.refusesFits || !isToggleModType(type)) return;
   v.toggles[type] = c.b(2);
 }
 
@@ -59,11 +59,14 @@ NativeGroup vehicleModNatives()
        [](NativeCall& c) {
          Vehicle& v = c.vehicleArg(0);
          int type = modType(c, 1);
-         c.result(isToggleModType(type) && v.toggles[type] ? 1 : 0);
+         c.result(isToggleModType(type) && v.toggles[type] ? v.toggleOnValue : 0);
        }},
       {0x0EE21293DAD47C95, "windowTint", {A::i32}, Ret::i32, [](NativeCall& c) { c.result(c.vehicleArg(0).windowTint); }},
       {0x57C51E6BAD752696, "setWindowTint", {A::i32, A::i32}, Ret::none,
-       [](NativeCall& c) { c.vehicleArg(0).windowTint = c.i(1); }},
+       [](NativeCall& c) {
+         Vehicle& v = c.vehicleArg(0);
+         if (!v.refusesFits) v.windowTint = c.i(1);
+       }},
       {0xB3ED1BFB4BE636DC, "wheelCategory", {A::i32}, Ret::i32,
        [](NativeCall& c) { c.result(c.vehicleArg(0).wheelCategory); }},
       {0x487EB21CC7295BA1, "setWheelCategory", {A::i32, A::i32}, Ret::none,
@@ -71,7 +74,10 @@ NativeGroup vehicleModNatives()
       {0x87B63E25A529D526, "liveryCount", {A::i32}, Ret::i32, [](NativeCall& c) { c.result(c.vehicleArg(0).liveryCount); }},
       {0x2BB9230590DA5E8A, "livery", {A::i32}, Ret::i32, [](NativeCall& c) { c.result(c.vehicleArg(0).livery); }},
       {0x60BF608F1B8CD1B6, "setLivery", {A::i32, A::i32}, Ret::none,
-       [](NativeCall& c) { c.vehicleArg(0).livery = c.i(1); }},
+       [](NativeCall& c) {
+         Vehicle& v = c.vehicleArg(0);
+         if (!v.refusesFits) v.livery = c.i(1);
+       }},
       {0x678B9BB8C3F58FEB, "tyresCanBurst", {A::i32}, Ret::i32,
        [](NativeCall& c) { c.result(c.vehicleArg(0).tyresCanBurst ? 1 : 0); }},
       {0xEB9DC3C7D8596C46, "setTyresCanBurst", {A::i32, A::i32}, Ret::none,

@@ -26,7 +26,7 @@ nlohmann::ordered_json vehicleToJson(const Vehicle& v) {
   }
   for (int type : kToggleModTypes) toggles[std::to_string(type)] = v.toggles[type];
   for (std::size_t side = 0; side < v.underglow.size(); ++side) underglow[std::to_string(side)] = v.underglow[side];
-  return json{
+  json result{
       {"handle", v.handle},
       {"preset", v.preset},
       {"modKit", v.modKit},
@@ -49,6 +49,11 @@ nlohmann::ordered_json vehicleToJson(const Vehicle& v) {
       {"underglowColor", v.underglowColor},
       {"damaged", v.damaged},
   };
+  // A broken game's answers appear only where they are set, so a sane
+  // vehicle dumps as it always has.
+  if (v.refusesFits) result["refusesFits"] = true;
+  if (v.toggleOnValue != 1) result["toggleOnValue"] = v.toggleOnValue;
+  return result;
 }
 
 // [SECTION] JSON to vehicle
@@ -139,6 +144,8 @@ const std::map<std::string, Reader>& fieldReaders() {
        }},
       {"underglowColor", [](const json& j, Vehicle& v) { v.underglowColor = readRgb(j, "underglowColor"); }},
       {"damaged", [](const json& j, Vehicle& v) { v.damaged = readBool(j, "damaged"); }},
+      {"refusesFits", [](const json& j, Vehicle& v) { v.refusesFits = readBool(j, "refusesFits"); }},
+      {"toggleOnValue", [](const json& j, Vehicle& v) { v.toggleOnValue = readInt(j, "toggleOnValue"); }},
   };
   return readers;
 }

@@ -14,6 +14,9 @@
 #if defined(TORVANE_ASAN_FIBERS)
 #include <sanitizer/common_interface_defs.h>
 #endif
+#if defined(TORVANE_TSAN_FIBERS)
+#include <sanitizer/tsan_interface.h>
+#endif
 
 namespace ctx = boost::context;
 
@@ -72,6 +75,44 @@ constexpr DWORD kProcessAttach = 1;
 
 } // namespace
 
+// ThreadSanitizer keeps a shadow stack and clock per fiber: each stack
+// switch is announced to it, or it takes the script's frames for the host's.
+void* tsanCurrentFiber()
+{
+#if defined(TORVANE_TSAN_FIBERS)
+  return __tsan_get_current_fiber();
+#else
+  return nullptr;
+#endif
+}
+
+void* tsanCreateFiber()
+{
+#if defined(TORVANE_TSAN_FIBERS)
+  return __tsan_create_fiber(0);
+#else
+  return nullptr;
+#endif
+}
+
+void tsanSwitchTo(void* fiber)
+{
+#if defined(TORVANE_TSAN_FIBERS)
+  __tsan_switch_to_fiber(fiber, 0);
+#else
+  (void)fiber;
+#endif
+}
+
+void tsanDestroyFiber(void* fiber)
+{
+#if defined(TORVANE_TSAN_FIBERS)
+  __tsan_destroy_fiber(fiber);
+#else
+  (void)fiber;
+#endif
+}
+
 struct Coroutine::State {
   std::function<void()> body;
   ctx::fiber self;    // resumes the coroutine; empty while it runs
@@ -81,12 +122,15 @@ struct Coroutine::State {
   StackBounds hostStack;
   void* coroutineFake = nullptr;
   void* hostFake = nullptr;
+  void* coroutineFiber = nullptr;  // ThreadSanitizer's fibers, where it runs
+  void* hostFiber = nullptr;
 };
 
 Coroutine::Coroutine(std::function<void()> body, std::size_t stackSize) : state_(std::make_unique<State>())
 {
   State* s = state_.get();
   s->body = std::move(body);
+  s->coroutineFiber = tsanCreateFiber();
   s->self = ctx::fiber(std::allocator_arg, RecordingStack(stackSize, &s->coroutineStack), [s](ctx::fiber&& caller) {
     finishSwitch(nullptr, &s->hostStack);
     s->caller = std::move(caller);
@@ -94,17 +138,31 @@ Coroutine::Coroutine(std::function<void()> body, std::size_t stackSize) : state_
     s->finished = true;
     // The coroutine's fake stack dies with it: nothing to save.
     startSwitch(nullptr, s->hostStack);
+    tsanSwitchTo(s->hostFiber);
     return std::move(s->caller);
   });
 }
 
 // A fiber left unfinished is unwound by Boost.Context's own forced unwind.
-Coroutine::~Coroutine() = default;
+Coroutine::~Coroutine()
+{
+  void* fiber = state_->coroutineFiber;
+  void* host = tsanCurrentFiber();
+  // The forced unwind of an unfinished fiber runs on its stack, and comes
+  // back here without passing the switches above.
+  const bool unwinds = !state_->finished && state_->self;
+  if (unwinds) tsanSwitchTo(fiber);
+  state_.reset();
+  if (unwinds) tsanSwitchTo(host);
+  if (fiber) tsanDestroyFiber(fiber);
+}
 
 void Coroutine::resume()
 {
   State& s = *state_;
+  s.hostFiber = tsanCurrentFiber();
   startSwitch(&s.hostFake, s.coroutineStack);
+  tsanSwitchTo(s.coroutineFiber);
   s.self = std::move(s.self).resume();
   finishSwitch(s.hostFake, nullptr);
 }
@@ -113,6 +171,7 @@ void Coroutine::yield()
 {
   State& s = *state_;
   startSwitch(&s.coroutineFake, s.hostStack);
+  tsanSwitchTo(s.hostFiber);
   s.caller = std::move(s.caller).resume();
   finishSwitch(s.coroutineFake, &s.hostStack);
 }

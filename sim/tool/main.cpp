@@ -16,6 +16,8 @@
 #include <system_error>
 #include <vector>
 
+#include "sim/tool/chaos.h"
+#include "sim/tool/hostility.h"
 #include "sim/tool/play.h"
 #include "sim/tool/scenario_script.h"
 #include "sim/tool/screenshot_script.h"
@@ -33,6 +35,7 @@ const char* const kUsage =
     "usage: torvane-sim run [options] SCRIPT\n"
     "       torvane-sim play [options]\n"
     "       torvane-sim web [options] [--port N]\n"
+    "       torvane-sim chaos [--seed N] [--frames N] [--out DIR] [--plugin PATH] | --replay FILE\n"
     "       torvane-sim --help | --version\n"
     "\n"
     "run plays SCRIPT (- for standard input) against the plug-in and prints one JSON line per dump.\n"
@@ -51,6 +54,8 @@ const char* const kUsage =
     "  --fps N             frames per second of the virtual clock (default: 60)\n"
     "  --start-tick MS     tick count at the start, decimal or 0x (default: 100000)\n"
     "  --plate-styles N    how many plate styles the game has (default: 13)\n"
+    "  --hostile LIST      the game answers as a broken one: zero-resolution, zero-line-count,\n"
+    "                      new-handle-every-frame, plate-styles=N (any count), comma-separated\n"
     "  --trace FILE        write every native call to FILE, one JSON line each\n"
     "  --plugin PATH       the plug-in to load (default: the built Torvane)\n"
     "  --pretty            print each dump as the screen a player sees, not JSON\n"
@@ -145,6 +150,14 @@ const std::vector<OptionSpec>& runOptions() {
       {"--plate-styles", true,
        [](RunOptions& o, const std::string& v) {
          o.session.plateStyles = static_cast<int>(parseNumber("--plate-styles", v, 1000000));
+       }},
+      {"--hostile", true,
+       [](RunOptions& o, const std::string& v) {
+         try {
+           sim::parseHostility(v, o.session.hostile, o.session.plateStyles);
+         } catch (const std::invalid_argument& error) {
+           throw UsageError(std::string("--hostile: ") + error.what());
+         }
        }},
       {"--trace", true, [](RunOptions& o, const std::string& v) { o.traceFile = v; }},
       {"--plugin", true, [](RunOptions& o, const std::string& v) { o.session.pluginPath = v; }},
@@ -299,6 +312,11 @@ int web(const std::vector<std::string>& args) {
   return sim::web(options.session, webOptions, std::cout, std::cerr);
 }
 
+// Seeded random sessions, checked as they run (sim/tool/chaos.h).
+int chaos(const std::vector<std::string>& args) {
+  return sim::chaosCommand(args, TORVANE_PLUGIN_DEFAULT, std::cout, std::cerr);
+}
+
 // Subcommands by name.
 struct Subcommand {
   const char* name;
@@ -309,6 +327,7 @@ const Subcommand kSubcommands[] = {
     {"run", run},
     {"play", play},
     {"web", web},
+    {"chaos", chaos},
 };
 
 } // namespace

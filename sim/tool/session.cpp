@@ -77,6 +77,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)), clock_(
     game_.screenWidth = options_.width;
     game_.screenHeight = options_.height;
     game_.plateStyleCount = options_.plateStyles;
+    game_.hostile = options_.hostile;
     host_ = std::make_unique<ScriptHost>(game_, clock_);
     host_->setTrace(options_.trace);
     if (options_.vehicle != "none") game_.enterVehicle(game_.spawn(options_.presets.at(options_.vehicle)));

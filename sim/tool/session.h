@@ -32,6 +32,7 @@ struct SessionOptions {
   int fps = 60;
   std::uint32_t startTick = 100000;
   int plateStyles = 13;
+  Hostility hostile;                      // a broken game's answers, none by default
   std::ostream* trace = nullptr;
 };
 
