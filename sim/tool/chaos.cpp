@@ -484,7 +484,7 @@ std::optional<ChaosFault> recover(Session& session, std::uint32_t menuKey, const
 
 class NoOutput : public ScenarioOutput {
  public:
-  void dump(const nlohmann::json&) override {}
+  void dump(const nlohmann::ordered_json&) override {}
 };
 
 // A game folder of the session's own, removed when done.
