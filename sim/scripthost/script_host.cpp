@@ -133,7 +133,9 @@ void ScriptHost::runFrame()
     Script& s = *script_;
     if (!s.sleeping || static_cast<std::int32_t>(clock_.now() - s.resumeAt) >= 0) {
       s.sleeping = false;
+      pluginRunning_ = true;
       s.resume();
+      pluginRunning_ = false;
     }
   }
   if (game_.text.entry != TextState::Entry::none) {
@@ -145,7 +147,10 @@ void ScriptHost::runFrame()
 
 void ScriptHost::keyMessage(std::uint32_t key, bool isUp, bool wasDownBefore, std::uint16_t repeats)
 {
-  if (keyboardHandler_) keyboardHandler_(key, repeats, 0, 0, 0, wasDownBefore ? 1 : 0, isUp ? 1 : 0);
+  if (!keyboardHandler_) return;
+  pluginRunning_ = true;
+  keyboardHandler_(key, repeats, 0, 0, 0, wasDownBefore ? 1 : 0, isUp ? 1 : 0);
+  pluginRunning_ = false;
 }
 
 void ScriptHost::registerScript(void* module, void (*function)())
@@ -244,6 +249,7 @@ std::uint64_t* ScriptHost::nativeCall()
     return &resultSlot_;
   }
   callState_ = CallState::idle;
+  ++nativeCalls_;
   const std::string name = hexHash(pendingHash_);
   const auto& table = nativeTable();
   auto it = table.find(pendingHash_);
@@ -316,15 +322,49 @@ sim::ScriptHost& host()
 }
 } // namespace
 
+using HostCall = sim::ScriptHost::HostCall;
+
 extern "C" {
-void scriptRegister(HMODULE module, ScriptFunction function) { host().registerScript(module, function); }
-void scriptUnregister(ScriptFunction function) { host().unregisterScript(function); }
-void keyboardHandlerRegister(KeyboardHandler handler) { host().registerKeyboardHandler(handler); }
-void keyboardHandlerUnregister(KeyboardHandler handler) { host().unregisterKeyboardHandler(handler); }
-void scriptWait(DWORD milliseconds) { host().wait(milliseconds); }
-void nativeInit(std::uint64_t hash) { host().nativeInit(hash); }
-void nativePush64(std::uint64_t value) { host().nativePush(value); }
-std::uint64_t* nativeCall() { return host().nativeCall(); }
+void scriptRegister(HMODULE module, ScriptFunction function)
+{
+  HostCall call(host());
+  host().registerScript(module, function);
+}
+void scriptUnregister(ScriptFunction function)
+{
+  HostCall call(host());
+  host().unregisterScript(function);
+}
+void keyboardHandlerRegister(KeyboardHandler handler)
+{
+  HostCall call(host());
+  host().registerKeyboardHandler(handler);
+}
+void keyboardHandlerUnregister(KeyboardHandler handler)
+{
+  HostCall call(host());
+  host().unregisterKeyboardHandler(handler);
+}
+void scriptWait(DWORD milliseconds)
+{
+  HostCall call(host());
+  host().wait(milliseconds);
+}
+void nativeInit(std::uint64_t hash)
+{
+  HostCall call(host());
+  host().nativeInit(hash);
+}
+void nativePush64(std::uint64_t value)
+{
+  HostCall call(host());
+  host().nativePush(value);
+}
+std::uint64_t* nativeCall()
+{
+  HostCall call(host());
+  return host().nativeCall();
+}
 }
 
 std::uint32_t sim::virtualTickCount() { return host().tickCount(); }

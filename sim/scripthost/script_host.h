@@ -55,6 +55,24 @@ class ScriptHost {
   bool scriptRegistered() const;
   bool keyboardHandlerRegistered() const;
 
+  // Native calls answered since the host was made.
+  std::uint64_t nativeCalls() const { return nativeCalls_; }
+  // Whether the plug-in's own code runs now: its script between host calls,
+  // or its keyboard handler. Host functions it calls are the host's.
+  bool pluginCodeRunning() const { return pluginRunning_; }
+  // Marks a host function's run: the plug-in's code stops while it runs.
+  class HostCall {
+   public:
+    explicit HostCall(ScriptHost& host) : host_(host), outer_(host.pluginRunning_) { host.pluginRunning_ = false; }
+    ~HostCall() { host_.pluginRunning_ = outer_; }
+    HostCall(const HostCall&) = delete;
+    HostCall& operator=(const HostCall&) = delete;
+
+   private:
+    ScriptHost& host_;
+    bool outer_;
+  };
+
   // Every native call as one JSON line; null to stop tracing.
   void setTrace(std::ostream* trace) { trace_ = trace; }
 
@@ -90,6 +108,8 @@ class ScriptHost {
   std::uint64_t frame_ = 0;
   std::string error_;
   std::ostream* trace_ = nullptr;
+  std::uint64_t nativeCalls_ = 0;
+  bool pluginRunning_ = false;  // set around the script's resumption and the keyboard handler
 
   enum class CallState { idle, pushing } callState_ = CallState::idle;
   std::uint64_t pendingHash_ = 0;

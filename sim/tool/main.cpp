@@ -4,7 +4,9 @@
 // Exit status: 0 done, 1 the plug-in broke the host protocol, 2 a bad
 // option, script, preset file or plug-in.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "sim/tool/screenshot_script.h"
 #include "sim/tool/screen_text.h"
 #include "sim/tool/session.h"
+#include "sim/counting/allocations.h"
 #include "sim/game/vehicle_json.h"
 
 namespace {
@@ -45,6 +48,8 @@ const char* const kUsage =
     "  --plugin PATH       the plug-in to load (default: the built Torvane)\n"
     "  --pretty            print each dump as the screen a player sees, not JSON\n"
     "  --screenshots DIR   also save each dump's frame as DIR/dump-001.png, dump-002.png, ...\n"
+    "  --stats             at the end, print frames, frames per second, native calls and allocations\n"
+    "                      per frame to standard error\n"
     "  --help              this text\n"
     "\n"
     "script commands, one a line, # starts a comment:\n"
@@ -65,6 +70,7 @@ struct RunOptions {
   std::string script;
   bool pretty = false;
   std::string screenshotDir;  // absolute; empty: no pictures of the dumps
+  bool stats = false;
 };
 
 unsigned long long parseNumber(const std::string& option, const std::string& text, unsigned long long max) {
@@ -116,6 +122,7 @@ const std::vector<OptionSpec>& runOptions() {
       {"--trace", true, [](RunOptions& o, const std::string& v) { o.traceFile = v; }},
       {"--plugin", true, [](RunOptions& o, const std::string& v) { o.session.pluginPath = v; }},
       {"--pretty", false, [](RunOptions& o, const std::string&) { o.pretty = true; }},
+      {"--stats", false, [](RunOptions& o, const std::string&) { o.stats = true; }},
       // Absolute now: the session runs in the game folder.
       {"--screenshots", true,
        [](RunOptions& o, const std::string& v) { o.screenshotDir = std::filesystem::absolute(v).string(); }},
@@ -160,6 +167,38 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, bool wantScript
   if (!scripts.empty()) options.script = scripts.front();
   return options;
 }
+
+// What a run cost, measured around the script alone (not the loading):
+// processor time, so that other work on the machine does not count.
+class RunStats {
+ public:
+  explicit RunStats(const sim::Session& session)
+      : session_(session),
+        frames_(session.host().frame()),
+        calls_(session.host().nativeCalls()),
+        allocations_(sim::allocationCounts().total()),
+        start_(std::clock()) {}
+
+  void print(std::FILE* out) const {
+    const double seconds = static_cast<double>(std::clock() - start_) / CLOCKS_PER_SEC;
+    const std::uint64_t frames = session_.host().frame() - frames_;
+    const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0.0;
+    std::fprintf(out, "frames: %llu\n", static_cast<unsigned long long>(frames));
+    std::fprintf(out, "frames per second: %.0f (processor time %.3f s)\n",
+                 seconds > 0 ? static_cast<double>(frames) / seconds : 0.0, seconds);
+    std::fprintf(out, "native calls per frame: %.2f\n",
+                 static_cast<double>(session_.host().nativeCalls() - calls_) * perFrame);
+    std::fprintf(out, "allocations per frame: %.4f\n",
+                 static_cast<double>(sim::allocationCounts().total() - allocations_) * perFrame);
+  }
+
+ private:
+  const sim::Session& session_;
+  std::uint64_t frames_;
+  std::uint64_t calls_;
+  std::uint64_t allocations_;
+  std::clock_t start_;
+};
 
 int run(const std::vector<std::string>& args) {
   RunOptions options = parseRunOptions(args);
@@ -207,8 +246,13 @@ int run(const std::vector<std::string>& args) {
       throw UsageError(std::string("--screenshots: ") + error.what());
     }
   }
+  const RunStats stats(*session);
   try {
     scenario.run(*session, *output);
+    if (options.stats) {
+      std::cout.flush();
+      stats.print(stderr);
+    }
   } catch (const sim::ScriptError& error) {
     std::cerr << error.what() << '\n';
     return kExitUsage;

@@ -47,6 +47,7 @@ class Session {
   Game& game() { return game_; }
   const Game& game() const { return game_; }
   ScriptHost& host() { return *host_; }
+  const ScriptHost& host() const { return *host_; }
   const Clock& clock() const { return clock_; }
   std::uint32_t tick() const { return clock_.now(); }
 
