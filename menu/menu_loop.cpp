@@ -41,9 +41,9 @@ void playNavSound() { playFrontendSound("NAV_UP_DOWN"); }
 
 void playSelectSound() { playFrontendSound("SELECT"); }
 
-std::string valueCaption(const std::string& label, int value)
+Caption valueCaption(const Caption& label, int value)
 {
-  std::string caption = label;
+  Caption caption = label;
   if (caption.size() < kValueLabelWidth)
     caption.append(kValueLabelWidth - caption.size(), ' ');
   return caption + "< " + decimalText(value) + " >";
@@ -65,7 +65,7 @@ int playerVehicle()
 // window whose end wraps past 0 looks over at once, after its one frame, and
 // a phase still running when the count wraps keeps drawing until the count
 // comes round to its end again.
-void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFrame)
+void drawForWindow(std::uint32_t waitWindow, FunctionRef<void()> drawFrame)
 {
   const std::uint32_t end = GetTickCount() + waitWindow;
   // Measured as a signed distance to the end, not as "tick < end": an end

@@ -1,8 +1,11 @@
 #include "sim/scripthost/script_host.h"
 
+#include <charconv>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -22,11 +25,63 @@ struct ScriptStop {};
 
 constexpr std::size_t kScriptStackSize = 1 << 20;
 
+// Formatted only for a trace line or an error, never for a plain call.
 std::string hexHash(std::uint64_t hash)
 {
   char text[32];
   std::snprintf(text, sizeof text, "0x%016" PRIX64, hash);
   return text;
+}
+
+// [SECTION] Trace line pieces: JSON written straight into a reused string.
+
+void appendInteger(std::string& line, long long value)
+{
+  char text[24];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  line.append(text, static_cast<std::size_t>(end - text));
+}
+
+// A float as the trace has always shown it: widened to double and written
+// as the shortest text that reads back as that double, the way the JSON
+// library writes numbers ("0.4000000059604645", "1.0"); not finite: null.
+void appendFloat(std::string& line, float value)
+{
+  if (!std::isfinite(value)) {
+    line += "null";
+    return;
+  }
+  char text[64];
+  const char* end = nlohmann::detail::to_chars(text, text + sizeof text, static_cast<double>(value));
+  line.append(text, static_cast<std::size_t>(end - text));
+}
+
+// Quotes, backslashes and control characters escaped as JSON requires;
+// every other byte as it is.
+void appendString(std::string& line, const char* text)
+{
+  static const char hex[] = "0123456789abcdef";
+  line += '"';
+  for (const char* c = text; *c != '\0'; ++c) {
+    const unsigned char byte = static_cast<unsigned char>(*c);
+    switch (byte) {
+      case '"': line += "\\\""; break;
+      case '\\': line += "\\\\"; break;
+      case '\b': line += "\\b"; break;
+      case '\f': line += "\\f"; break;
+      case '\n': line += "\\n"; break;
+      case '\r': line += "\\r"; break;
+      case '\t': line += "\\t"; break;
+      default:
+        if (byte < 0x20) {
+          const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 15]};
+          line.append(escape, sizeof escape);
+        } else {
+          line += *c;
+        }
+    }
+  }
+  line += '"';
 }
 
 } // namespace
@@ -232,13 +287,15 @@ void ScriptHost::nativeInit(std::uint64_t hash)
   if (callState_ != CallState::idle) protocolFault("nativeInit was called again before nativeCall");
   callState_ = CallState::pushing;
   pendingHash_ = hash;
-  pendingArgs_.clear();
+  pendingCount_ = 0;
 }
 
 void ScriptHost::nativePush(std::uint64_t value)
 {
   if (callState_ != CallState::pushing) protocolFault("nativePush64 was called before nativeInit");
-  pendingArgs_.push_back(value);
+  // No native takes as many; the count still tells the fault.
+  if (pendingCount_ < kMaxArgs) pendingArgs_[pendingCount_] = value;
+  ++pendingCount_;
 }
 
 std::uint64_t* ScriptHost::nativeCall()
@@ -250,61 +307,81 @@ std::uint64_t* ScriptHost::nativeCall()
   }
   callState_ = CallState::idle;
   ++nativeCalls_;
-  const std::string name = hexHash(pendingHash_);
-  const auto& table = nativeTable();
-  auto it = table.find(pendingHash_);
-  if (it == table.end()) {
+  const NativeDef* found = findNative(pendingHash_);
+  if (found == nullptr) {
+    const std::string name = hexHash(pendingHash_);
     std::fprintf(stderr, "torvane-sim: unknown native %s\n", name.c_str());
     protocolFault("unknown native " + name);
     return &resultSlot_;
   }
-  const NativeDef& def = it->second;
-  if (pendingArgs_.size() != def.args.size()) {
-    protocolFault("native " + name + " (" + def.name + ") takes " + std::to_string(def.args.size()) +
-                  " arguments, was given " + std::to_string(pendingArgs_.size()));
+  const NativeDef& def = *found;
+  const std::size_t argCount = def.args.size();
+  if (pendingCount_ != argCount) {
+    protocolFault("native " + hexHash(pendingHash_) + " (" + def.name + ") takes " + std::to_string(argCount) +
+                  " arguments, was given " + std::to_string(pendingCount_));
     return &resultSlot_;
   }
-  for (std::size_t n = 0; n < def.args.size(); ++n) {
-    std::uint64_t slot = pendingArgs_[n];
-    bool narrow = def.args[n] == Arg::i32 || def.args[n] == Arg::f32;
-    if (narrow && (slot >> 32) != 0)
-      protocolFault("argument " + std::to_string(n + 1) + " of native " + name + " (" + def.name +
+  for (std::size_t n = 0; n < argCount; ++n) {
+    const std::uint64_t slot = pendingArgs_[n];
+    const bool narrow = def.args[n] == Arg::i32 || def.args[n] == Arg::f32;
+    if (narrow && (slot >> 32) != 0) {
+      protocolFault("argument " + std::to_string(n + 1) + " of native " + hexHash(pendingHash_) + " (" + def.name +
                     ") has a non-zero high half");
-    if (!narrow && slot == 0)
-      protocolFault("argument " + std::to_string(n + 1) + " of native " + name + " (" + def.name + ") is a null address");
-    if (!error_.empty()) return &resultSlot_;
+      return &resultSlot_;
+    }
+    if (!narrow && slot == 0) {
+      protocolFault("argument " + std::to_string(n + 1) + " of native " + hexHash(pendingHash_) + " (" + def.name +
+                    ") is a null address");
+      return &resultSlot_;
+    }
   }
-  NativeCall call(game_, pendingArgs_);
+  NativeCall call(game_, pendingArgs_, argCount);
   try {
     def.run(call);
   } catch (const NativeError& e) {
-    protocolFault("native " + name + " (" + def.name + "): " + e.what());
+    protocolFault("native " + hexHash(pendingHash_) + " (" + def.name + "): " + e.what());
     return &resultSlot_;
   }
   resultSlot_ = call.resultSlot;
-  if (trace_) writeTrace(def, name, call);
+  if (trace_) writeTrace(def);
   return &resultSlot_;
 }
 
-void ScriptHost::writeTrace(const NativeDef& def, const std::string& name, const NativeCall& call)
+// Keys in a fixed order: frame, native, name, args, result (only for
+// natives that return one).
+void ScriptHost::writeTrace(const NativeDef& def)
 {
-  nlohmann::json args = nlohmann::json::array();
+  const NativeCall call(game_, pendingArgs_, def.args.size());
+  std::string& line = traceLine_;
+  line.assign("{\"frame\":");
+  appendInteger(line, static_cast<long long>(frame_));
+  char hash[24];
+  std::snprintf(hash, sizeof hash, "0x%016" PRIX64, pendingHash_);
+  line += ",\"native\":\"";
+  line += hash;
+  line += "\",\"name\":";
+  appendString(line, def.name);
+  line += ",\"args\":[";
   for (std::size_t n = 0; n < def.args.size(); ++n) {
+    if (n > 0) line += ',';
     switch (def.args[n]) {
-      case Arg::i32: args.push_back(call.i(n)); break;
-      case Arg::f32: args.push_back(call.f(n)); break;
-      case Arg::str: args.push_back(call.s(n)); break;
-      case Arg::out: args.push_back(nullptr); break;
+      case Arg::i32: appendInteger(line, call.i(n)); break;
+      case Arg::f32: appendFloat(line, call.f(n)); break;
+      case Arg::str: appendString(line, call.s(n)); break;
+      case Arg::out: line += "null"; break;
     }
   }
-  nlohmann::json line = {{"frame", frame_}, {"native", name}, {"args", args}};
-  if (def.result == Ret::i32) line["result"] = static_cast<std::int32_t>(resultSlot_);
-  if (def.result == Ret::f32) {
-    const std::vector<std::uint64_t> slot{resultSlot_};  // outlives the reader, which keeps a reference
-    NativeCall reader(game_, slot);
-    line["result"] = reader.f(0);
+  line += ']';
+  if (def.result == Ret::i32) {
+    line += ",\"result\":";
+    appendInteger(line, static_cast<std::int32_t>(resultSlot_));
+  } else if (def.result == Ret::f32) {
+    const NativeCall result(game_, &resultSlot_, 1);
+    line += ",\"result\":";
+    appendFloat(line, result.f(0));
   }
-  *trace_ << line.dump() << '\n';
+  line += "}\n";
+  trace_->write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 } // namespace sim

@@ -73,7 +73,8 @@ class ScriptHost {
     bool outer_;
   };
 
-  // Every native call as one JSON line; null to stop tracing.
+  // Every native call as one JSON line (frame, native, name, args, result);
+  // null to stop tracing.
   void setTrace(std::ostream* trace) { trace_ = trace; }
 
   // The host functions the plug-in imports land here.
@@ -96,7 +97,9 @@ class ScriptHost {
   // A fault of the calling script: kept, and the script stopped at once.
   void protocolFault(const std::string& message);
   void stopScript();
-  void writeTrace(const NativeDef& def, const std::string& name, const NativeCall& call);
+  void writeTrace(const NativeDef& def);
+  // The pushed arguments of the call under way; later pushes are counted only.
+  static constexpr std::size_t kMaxArgs = 32;
 
   Game& game_;
   Clock& clock_;
@@ -113,8 +116,10 @@ class ScriptHost {
 
   enum class CallState { idle, pushing } callState_ = CallState::idle;
   std::uint64_t pendingHash_ = 0;
-  std::vector<std::uint64_t> pendingArgs_;
+  std::uint64_t pendingArgs_[kMaxArgs] = {};
+  std::size_t pendingCount_ = 0;
   std::uint64_t resultSlot_ = 0;
+  std::string traceLine_;  // reused for every trace line
 };
 
 } // namespace sim

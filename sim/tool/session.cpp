@@ -172,10 +172,10 @@ nlohmann::json Session::dump() {
   json draws = json::array();
   for (const Draw& draw : game_.lastFrame()) draws.push_back(drawToJson(draw));
 
+  // Reported once: the log then holds only what the next dump reports.
   json sounds = json::array();
-  if (soundsDumped_ > game_.sounds.size()) soundsDumped_ = 0;
-  for (std::size_t i = soundsDumped_; i < game_.sounds.size(); ++i) sounds.push_back(game_.sounds[i].name);
-  soundsDumped_ = game_.sounds.size();
+  for (const Sound& sound : game_.sounds) sounds.push_back(std::string(sound.name));
+  game_.sounds.clear();
 
   const Vehicle* vehicle = game_.currentVehicle();
   return json{{"frame", host_->frame()},

@@ -79,7 +79,7 @@ class Session {
   const std::string& error() const { return host_->protocolError(); }
 
   // The dump line: frame, tick, last display list, sounds since the last
-  // dump, player and vehicle.
+  // dump (taken from the game's sound log), player and vehicle.
   nlohmann::json dump();
 
  private:
@@ -98,7 +98,6 @@ class Session {
   Clock clock_;
   std::unique_ptr<ScriptHost> host_;
   std::set<std::uint32_t> downKeys_;  // keys whose last message was a key-down
-  std::size_t soundsDumped_ = 0;      // game_.sounds already reported by dump()
 };
 
 } // namespace sim

@@ -1,0 +1,63 @@
+// A row's caption: text held by value in a fixed buffer inside the value, so
+// that building, copying and passing captions never touches the heap on a
+// frame. Captions are built by concatenation as plain text would be; one that
+// would grow past the capacity is cut there, never written past its end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+// The longest caption the menus build is a value row: its label padded to
+// 18 characters, then "< -2147483648 >", 33 in all. The rest is headroom for
+// longer labels; the value stays 48 bytes.
+constexpr std::size_t kCaptionCapacity = 46;
+
+class Caption {
+ public:
+  Caption() = default;
+  Caption(const char* text) { append(text, std::strlen(text)); }
+  Caption(const std::string& text) { append(text.data(), text.size()); }
+
+  const char* c_str() const { return text_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  Caption& append(const char* text, std::size_t count)
+  {
+    const std::size_t room = kCaptionCapacity - size_;
+    if (count > room) count = room;
+    std::memcpy(text_ + size_, text, count);
+    size_ = static_cast<std::uint8_t>(size_ + count);
+    text_[size_] = '\0';
+    return *this;
+  }
+  Caption& append(std::size_t count, char fill)
+  {
+    const std::size_t room = kCaptionCapacity - size_;
+    if (count > room) count = room;
+    std::memset(text_ + size_, fill, count);
+    size_ = static_cast<std::uint8_t>(size_ + count);
+    text_[size_] = '\0';
+    return *this;
+  }
+  Caption& operator+=(const Caption& other) { return append(other.text_, other.size_); }
+  Caption& operator+=(const char* text) { return append(text, std::strlen(text)); }
+
+  friend bool operator==(const Caption& a, const Caption& b)
+  {
+    return a.size_ == b.size_ && std::memcmp(a.text_, b.text_, a.size_) == 0;
+  }
+  friend bool operator!=(const Caption& a, const Caption& b) { return !(a == b); }
+
+ private:
+  char text_[kCaptionCapacity + 1] = {};
+  std::uint8_t size_ = 0;
+};
+
+static_assert(kCaptionCapacity < 256, "the length is kept in one byte");
+
+inline Caption operator+(Caption a, const Caption& b) { return a += b; }
+inline Caption operator+(Caption a, const char* b) { return a += b; }
+inline Caption operator+(const char* a, const Caption& b) { return Caption(a) += b; }
