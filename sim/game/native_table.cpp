@@ -50,9 +50,14 @@ const std::unordered_map<std::uint64_t, NativeDef>& nativeTable()
 namespace {
 
 // Hashes are already well mixed, so their low bits pick the slot; a table
-// at least four times the natives' count keeps probes short.
+// at least four times the natives' count keeps probes short, and each slot
+// holds its hash so a probe reads no definition but the one found.
 struct NativeIndex {
-  std::vector<const NativeDef*> slots;
+  struct Slot {
+    std::uint64_t hash = 0;
+    const NativeDef* def = nullptr;
+  };
+  std::vector<Slot> slots;
   std::uint64_t mask = 0;
 
   NativeIndex()
@@ -60,24 +65,26 @@ struct NativeIndex {
     const auto& table = nativeTable();
     std::size_t size = 16;
     while (size < table.size() * 4) size *= 2;
-    slots.assign(size, nullptr);
+    slots.assign(size, Slot{});
     mask = size - 1;
     for (const auto& entry : table) {
       std::uint64_t at = entry.first & mask;
-      while (slots[at] != nullptr) at = (at + 1) & mask;
-      slots[at] = &entry.second;
+      while (slots[at].def != nullptr) at = (at + 1) & mask;
+      slots[at] = {entry.first, &entry.second};
     }
   }
 };
+
+// Built when the library loads, so a lookup tests no guard.
+const NativeIndex nativeIndex;
 
 } // namespace
 
 const NativeDef* findNative(std::uint64_t hash)
 {
-  static const NativeIndex index;
-  for (std::uint64_t at = hash & index.mask;; at = (at + 1) & index.mask) {
-    const NativeDef* def = index.slots[at];
-    if (def == nullptr || def->hash == hash) return def;
+  for (std::uint64_t at = hash & nativeIndex.mask;; at = (at + 1) & nativeIndex.mask) {
+    const NativeIndex::Slot& slot = nativeIndex.slots[at];
+    if (slot.hash == hash || slot.def == nullptr) return slot.def;
   }
 }
 

@@ -17,7 +17,7 @@ namespace sim {
 
 namespace {
 
-ScriptHost* activeHost = nullptr;
+ScriptHost* activeHost = nullptr;  // set by the one ScriptHost while it lives
 
 // Thrown on the script's own stack to stop it: unwinds the plug-in's frames
 // back to the coroutine's entry, as a host terminates a script.
@@ -274,6 +274,23 @@ void ScriptHost::wait(std::uint32_t milliseconds)
   s.yield();
 }
 
+void ScriptHost::protocolFault(const char* message) { protocolFault(std::string(message)); }
+
+// An unknown hash (def null), a wrong argument count (why null) or a bad
+// argument n.
+void ScriptHost::refuseCall(const NativeDef* def, std::size_t badArg, const char* why)
+{
+  const std::string hash = hexHash(pendingHash_);
+  if (def == nullptr) {
+    std::fprintf(stderr, "torvane-sim: unknown native %s\n", hash.c_str());
+    return protocolFault("unknown native " + hash);
+  }
+  if (why == nullptr)
+    return protocolFault("native " + hash + " (" + def->name + ") takes " + std::to_string(def->args.size()) +
+                         " arguments, was given " + std::to_string(pendingCount_));
+  protocolFault("argument " + std::to_string(badArg + 1) + " of native " + hash + " (" + def->name + ") " + why);
+}
+
 void ScriptHost::protocolFault(const std::string& message)
 {
   fail(message);
@@ -308,30 +325,21 @@ std::uint64_t* ScriptHost::nativeCall()
   callState_ = CallState::idle;
   ++nativeCalls_;
   const NativeDef* found = findNative(pendingHash_);
-  if (found == nullptr) {
-    const std::string name = hexHash(pendingHash_);
-    std::fprintf(stderr, "torvane-sim: unknown native %s\n", name.c_str());
-    protocolFault("unknown native " + name);
+  if (found == nullptr) [[unlikely]] {
+    refuseCall(nullptr, 0, nullptr);
     return &resultSlot_;
   }
   const NativeDef& def = *found;
   const std::size_t argCount = def.args.size();
-  if (pendingCount_ != argCount) {
-    protocolFault("native " + hexHash(pendingHash_) + " (" + def.name + ") takes " + std::to_string(argCount) +
-                  " arguments, was given " + std::to_string(pendingCount_));
+  if (pendingCount_ != argCount) [[unlikely]] {
+    refuseCall(&def, 0, nullptr);
     return &resultSlot_;
   }
   for (std::size_t n = 0; n < argCount; ++n) {
     const std::uint64_t slot = pendingArgs_[n];
     const bool narrow = def.args[n] == Arg::i32 || def.args[n] == Arg::f32;
-    if (narrow && (slot >> 32) != 0) {
-      protocolFault("argument " + std::to_string(n + 1) + " of native " + hexHash(pendingHash_) + " (" + def.name +
-                    ") has a non-zero high half");
-      return &resultSlot_;
-    }
-    if (!narrow && slot == 0) {
-      protocolFault("argument " + std::to_string(n + 1) + " of native " + hexHash(pendingHash_) + " (" + def.name +
-                    ") is a null address");
+    if (narrow ? (slot >> 32) != 0 : slot == 0) [[unlikely]] {
+      refuseCall(&def, n, narrow ? "has a non-zero high half" : "is a null address");
       return &resultSlot_;
     }
   }
@@ -388,10 +396,12 @@ void ScriptHost::writeTrace(const NativeDef& def)
 
 // The host functions the plug-in imports, and the system tick count.
 namespace {
+// Read straight from this file's pointer: every native call passes here
+// three times or more.
 sim::ScriptHost& host()
 {
-  sim::ScriptHost* host = sim::ScriptHost::active();
-  if (!host) {
+  sim::ScriptHost* host = sim::activeHost;
+  if (!host) [[unlikely]] {
     std::fprintf(stderr, "torvane-sim: a host function was called with no script host running\n");
     std::abort();
   }
@@ -404,43 +414,51 @@ using HostCall = sim::ScriptHost::HostCall;
 extern "C" {
 void scriptRegister(HMODULE module, ScriptFunction function)
 {
-  HostCall call(host());
-  host().registerScript(module, function);
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.registerScript(module, function);
 }
 void scriptUnregister(ScriptFunction function)
 {
-  HostCall call(host());
-  host().unregisterScript(function);
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.unregisterScript(function);
 }
 void keyboardHandlerRegister(KeyboardHandler handler)
 {
-  HostCall call(host());
-  host().registerKeyboardHandler(handler);
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.registerKeyboardHandler(handler);
 }
 void keyboardHandlerUnregister(KeyboardHandler handler)
 {
-  HostCall call(host());
-  host().unregisterKeyboardHandler(handler);
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.unregisterKeyboardHandler(handler);
 }
 void scriptWait(DWORD milliseconds)
 {
-  HostCall call(host());
-  host().wait(milliseconds);
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.wait(milliseconds);
 }
 void nativeInit(std::uint64_t hash)
 {
-  HostCall call(host());
-  host().nativeInit(hash);
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.nativeInit(hash);
 }
 void nativePush64(std::uint64_t value)
 {
-  HostCall call(host());
-  host().nativePush(value);
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.nativePush(value);
 }
 std::uint64_t* nativeCall()
 {
-  HostCall call(host());
-  return host().nativeCall();
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  return h.nativeCall();
 }
 }
 

@@ -96,6 +96,9 @@ class ScriptHost {
   void fail(const std::string& message);
   // A fault of the calling script: kept, and the script stopped at once.
   void protocolFault(const std::string& message);
+  // The same, kept out of the call path: the message is built only on a fault.
+  [[gnu::cold, gnu::noinline]] void protocolFault(const char* message);
+  [[gnu::cold, gnu::noinline]] void refuseCall(const NativeDef* def, std::size_t badArg, const char* why);
   void stopScript();
   void writeTrace(const NativeDef& def);
   // The pushed arguments of the call under way; later pushes are counted only.

@@ -94,12 +94,15 @@ Session::~Session() {
 // [SECTION] Keys and frames
 
 void Session::keyMessage(std::uint32_t key, bool isUp) {
-  bool wasDown = downKeys_.count(key) != 0;
+  const bool virtualKey = key < downKeys_.size();
+  const bool wasDown = virtualKey ? downKeys_.test(key) : otherDownKeys_.count(key) != 0;
   host_->keyMessage(key, isUp, wasDown);
-  if (isUp)
-    downKeys_.erase(key);
+  if (virtualKey)
+    downKeys_.set(key, !isUp);
+  else if (isUp)
+    otherDownKeys_.erase(key);
   else
-    downKeys_.insert(key);
+    otherDownKeys_.insert(key);
 }
 
 void Session::down(std::uint32_t key) { keyMessage(key, false); }

@@ -4,6 +4,7 @@
 // tests both drive the plug-in through this class.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -97,7 +98,10 @@ class Session {
   Game game_;
   Clock clock_;
   std::unique_ptr<ScriptHost> host_;
-  std::set<std::uint32_t> downKeys_;  // keys whose last message was a key-down
+  // Keys whose last message was a key-down: virtual-key codes in a bit each,
+  // so a press costs no allocation; other codes in the set.
+  std::bitset<256> downKeys_;
+  std::set<std::uint32_t> otherDownKeys_;
 };
 
 } // namespace sim

@@ -38,6 +38,8 @@ const SteadyMenu kSteadyMenus[] = {
     {"PlateEditorStepping", "Plate", {1}, 0, vk::Up, "Edit Plate"},
 };
 
+void PrintTo(const SteadyMenu& menu, std::ostream* out) { *out << menu.name; }
+
 class FrameAllocationTest : public MenuTest, public ::testing::WithParamInterface<SteadyMenu> {
  protected:
   void walkTo(const SteadyMenu& menu) {
@@ -76,7 +78,9 @@ TEST_P(FrameAllocationTest, SteadyFramesAllocateNothing)
   walkTo(menu);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(title(), menu.title) << "the walk did not reach the menu";
-  if (menu.upPresses > 0) ASSERT_EQ(texts().back(), "Max Out & Random Look");
+  if (menu.upPresses > 0) {
+    ASSERT_EQ(texts().back(), "Max Out & Random Look");
+  }
 
   countSecond(menu.heldKey);
   const sim::AllocationCounts counted = countSecond(menu.heldKey);
