@@ -16,9 +16,9 @@ constexpr std::size_t kCaptionCapacity = 46;
 
 class Caption {
  public:
-  Caption() = default;
-  Caption(const char* text) { append(text, std::strlen(text)); }
-  Caption(const std::string& text) { append(text.data(), text.size()); }
+  Caption() { text_[0] = '\0'; }
+  Caption(const char* text) : Caption() { append(text, std::strlen(text)); }
+  Caption(const std::string& text) : Caption() { append(text.data(), text.size()); }
 
   const char* c_str() const { return text_; }
   std::size_t size() const { return size_; }
@@ -45,6 +45,14 @@ class Caption {
   Caption& operator+=(const Caption& other) { return append(other.text_, other.size_); }
   Caption& operator+=(const char* text) { return append(text, std::strlen(text)); }
 
+  Caption(const Caption& other) : size_(other.size_) { std::memcpy(text_, other.text_, other.size_ + 1u); }
+  Caption& operator=(const Caption& other)
+  {
+    size_ = other.size_;
+    std::memmove(text_, other.text_, other.size_ + 1u);
+    return *this;
+  }
+
   friend bool operator==(const Caption& a, const Caption& b)
   {
     return a.size_ == b.size_ && std::memcmp(a.text_, b.text_, a.size_) == 0;
@@ -52,7 +60,7 @@ class Caption {
   friend bool operator!=(const Caption& a, const Caption& b) { return !(a == b); }
 
  private:
-  char text_[kCaptionCapacity + 1] = {};
+  char text_[kCaptionCapacity + 1];  // only the first size_ + 1 are ever written or read
   std::uint8_t size_ = 0;
 };
 

@@ -2,7 +2,7 @@
 // the number of lines the game wraps the caption into.
 #include "menu/draw.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "host/native_call.h"
 #include "host/natives.h"
@@ -80,11 +80,14 @@ void drawMenuRow(Caption caption, float pad, float top, float left, float indent
              style.rectRed, style.rectGreen, style.rectBlue, style.rectAlpha);
 }
 
+// The text of "%d", without the locale and format parsing of printf.
 Caption decimalText(int value)
 {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%d", value);
-  return Caption(buffer);
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  Caption text;
+  text.append(buffer, static_cast<std::size_t>(end - buffer));
+  return text;
 }
 
 float itemTop(int index)

@@ -1,6 +1,8 @@
 // Counting replacements of the global allocation functions. Each one adds to
 // a relaxed atomic counter and hands the request to the C library, so the
-// cost is one increment; frees are not counted.
+// cost is one increment; frees are not counted. The over-aligned forms stay
+// the library's own (uncounted): nothing here asks for them, and their
+// allocation and release must come from the same C library functions.
 #include "sim/counting/allocations.h"
 
 #include <atomic>
@@ -41,16 +43,6 @@ void* allocate(std::size_t size)
   }
 }
 
-void* allocateAligned(std::size_t size, std::align_val_t alignment)
-{
-  count();
-  const std::size_t align = static_cast<std::size_t>(alignment);
-  // aligned_alloc wants a size that is a multiple of the alignment.
-  const std::size_t rounded = (size + align - 1) / align * align;
-  if (void* block = std::aligned_alloc(align, rounded == 0 ? align : rounded)) return block;
-  throw std::bad_alloc();
-}
-
 } // namespace
 
 sim::AllocationCounts sim::allocationCounts()
@@ -69,17 +61,11 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
   }
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
 
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
 
 // The C library's allocations too, where glibc offers its own entry points
 // to forward to; a sanitizer keeps malloc for itself.

@@ -9,9 +9,14 @@ namespace sim {
 class Clock {
  public:
   explicit Clock(std::uint32_t start = 100000, int fps = 60) : start_(start), fps_(fps) {}
-  std::uint32_t now() const { return static_cast<std::uint32_t>(start_ + elapsedMs()); }
+  // Read many times a frame by the plug-in, so worked out once per frame.
+  std::uint32_t now() const { return now_; }
   // Frame times are whole milliseconds (16 or 17 at 60 fps) that never drift.
-  void advanceFrame() { ++frames_; }
+  void advanceFrame()
+  {
+    ++frames_;
+    now_ = static_cast<std::uint32_t>(start_ + elapsedMs());
+  }
   std::uint64_t frames() const { return frames_; }
   int fps() const { return fps_; }
   std::uint64_t elapsedMs() const { return frames_ * 1000 / static_cast<std::uint64_t>(fps_); }
@@ -20,6 +25,7 @@ class Clock {
   std::uint32_t start_;
   int fps_;
   std::uint64_t frames_ = 0;
+  std::uint32_t now_ = start_;  // start_ + elapsedMs(), set by advanceFrame
 };
 
 } // namespace sim

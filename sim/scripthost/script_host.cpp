@@ -33,55 +33,97 @@ std::string hexHash(std::uint64_t hash)
   return text;
 }
 
-// [SECTION] Trace line pieces: JSON written straight into a reused string.
+// [SECTION] Trace line pieces: JSON written straight into the trace buffer.
+// Each returns the end of what it wrote; the caller has made room for the
+// longest text the piece can give.
 
-void appendInteger(std::string& line, long long value)
+template <std::size_t N>
+char* put(char* out, const char (&literal)[N])
 {
-  char text[24];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  line.append(text, static_cast<std::size_t>(end - text));
+  std::memcpy(out, literal, N - 1);
+  return out + N - 1;
+}
+
+constexpr std::size_t kIntegerRoom = 20;
+char* putInteger(char* out, long long value) { return std::to_chars(out, out + kIntegerRoom, value).ptr; }
+
+// "0x" and sixteen upper-case hex digits.
+char* putHash(char* out, std::uint64_t hash)
+{
+  static const char digits[] = "0123456789ABCDEF";
+  *out++ = '0';
+  *out++ = 'x';
+  for (int n = 0; n < 16; ++n) *out++ = digits[(hash >> (60 - 4 * n)) & 15];
+  return out;
 }
 
 // A float as the trace has always shown it: widened to double and written
 // as the shortest text that reads back as that double, the way the JSON
 // library writes numbers ("0.4000000059604645", "1.0"); not finite: null.
-void appendFloat(std::string& line, float value)
+// A frame passes the same coordinates and scales again and again, so the
+// texts are kept in a small table by bit pattern.
+constexpr std::size_t kFloatRoom = 32;
+char* putFloat(char* out, float value)
 {
-  if (!std::isfinite(value)) {
-    line += "null";
-    return;
+  struct Entry {
+    std::uint32_t bits;
+    std::uint8_t length;  // 0: empty
+    char text[kFloatRoom - 5];
+  };
+  static Entry cache[512];
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  Entry& entry = cache[(bits * 2654435761u) >> 23];
+  if (entry.length == 0 || entry.bits != bits) {
+    char text[64];
+    const char* end = std::isfinite(value)
+                          ? nlohmann::detail::to_chars(text, text + sizeof text, static_cast<double>(value))
+                          : std::strcpy(text, "null") + 4;
+    const std::size_t length = static_cast<std::size_t>(end - text);
+    if (length > sizeof entry.text) {
+      std::memcpy(out, text, length);
+      return out + length;
+    }
+    entry.bits = bits;
+    entry.length = static_cast<std::uint8_t>(length);
+    std::memcpy(entry.text, text, length);
   }
-  char text[64];
-  const char* end = nlohmann::detail::to_chars(text, text + sizeof text, static_cast<double>(value));
-  line.append(text, static_cast<std::size_t>(end - text));
+  std::memcpy(out, entry.text, entry.length);
+  return out + entry.length;
 }
+
+// The most a string of that length takes: every byte a \u00XX escape.
+std::size_t stringRoom(std::size_t length) { return 6 * length + 2; }
 
 // Quotes, backslashes and control characters escaped as JSON requires;
 // every other byte as it is.
-void appendString(std::string& line, const char* text)
+char* putString(char* out, const char* text)
 {
   static const char hex[] = "0123456789abcdef";
-  line += '"';
+  *out++ = '"';
   for (const char* c = text; *c != '\0'; ++c) {
     const unsigned char byte = static_cast<unsigned char>(*c);
+    if (byte >= 0x20 && byte != '"' && byte != '\\') {
+      *out++ = *c;
+      continue;
+    }
+    *out++ = '\\';
     switch (byte) {
-      case '"': line += "\\\""; break;
-      case '\\': line += "\\\\"; break;
-      case '\b': line += "\\b"; break;
-      case '\f': line += "\\f"; break;
-      case '\n': line += "\\n"; break;
-      case '\r': line += "\\r"; break;
-      case '\t': line += "\\t"; break;
+      case '"': *out++ = '"'; break;
+      case '\\': *out++ = '\\'; break;
+      case '\b': *out++ = 'b'; break;
+      case '\f': *out++ = 'f'; break;
+      case '\n': *out++ = 'n'; break;
+      case '\r': *out++ = 'r'; break;
+      case '\t': *out++ = 't'; break;
       default:
-        if (byte < 0x20) {
-          const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 15]};
-          line.append(escape, sizeof escape);
-        } else {
-          line += *c;
-        }
+        out = put(out, "u00");
+        *out++ = hex[byte >> 4];
+        *out++ = hex[byte & 15];
     }
   }
-  line += '"';
+  *out++ = '"';
+  return out;
 }
 
 } // namespace
@@ -121,6 +163,7 @@ ScriptHost::ScriptHost(Game& game, Clock& clock) : game_(game), clock_(clock)
 ScriptHost::~ScriptHost()
 {
   if (module_) unload();
+  flushTrace();
   activeHost = nullptr;
 }
 
@@ -141,6 +184,7 @@ void ScriptHost::load(const std::string& path)
     keyboardHandler_ = nullptr;
     throw LoadError(error);
   }
+  flushTrace();  // what the entry called
   module_ = module;
   modulePath_ = path;
   if (script_ && script_->module != module_) {
@@ -167,6 +211,7 @@ void ScriptHost::unload()
       keyboardHandler_ = nullptr;
     }
   });
+  flushTrace();
   module_ = nullptr;
   if (pluginModuleResident(modulePath_))
     fail("the plug-in stayed in memory after it was unloaded, so a reload would keep its state");
@@ -198,6 +243,7 @@ void ScriptHost::runFrame()
     game_.text = TextState{};
   }
   game_.endFrame();
+  flushTrace();
 }
 
 void ScriptHost::keyMessage(std::uint32_t key, bool isUp, bool wasDownBefore, std::uint16_t repeats)
@@ -356,40 +402,70 @@ std::uint64_t* ScriptHost::nativeCall()
 }
 
 // Keys in a fixed order: frame, native, name, args, result (only for
-// natives that return one).
+// natives that return one). Lines gather in the trace buffer and go to the
+// stream at the end of each frame, or sooner when the buffer is full.
 void ScriptHost::writeTrace(const NativeDef& def)
 {
-  const NativeCall call(game_, pendingArgs_, def.args.size());
-  std::string& line = traceLine_;
-  line.assign("{\"frame\":");
-  appendInteger(line, static_cast<long long>(frame_));
-  char hash[24];
-  std::snprintf(hash, sizeof hash, "0x%016" PRIX64, pendingHash_);
-  line += ",\"native\":\"";
-  line += hash;
-  line += "\",\"name\":";
-  appendString(line, def.name);
-  line += ",\"args\":[";
-  for (std::size_t n = 0; n < def.args.size(); ++n) {
-    if (n > 0) line += ',';
+  const std::size_t argCount = def.args.size();
+  const NativeCall call(game_, pendingArgs_, argCount);
+  std::size_t room = 96 + stringRoom(std::strlen(def.name)) + kFloatRoom;
+  for (std::size_t n = 0; n < argCount; ++n)
+    room += def.args[n] == Arg::str ? stringRoom(std::strlen(call.s(n))) + 1 : kFloatRoom;
+  if (traceUsed_ + room > traceBuffer_.size()) {
+    flushTrace();
+    if (room > traceBuffer_.size()) traceBuffer_.resize(room);
+  }
+
+  // The start of the line is the same all frame long.
+  if (traceFrame_ != frame_ || traceFrameLength_ == 0) {
+    char* end = put(traceFrameText_, "{\"frame\":");
+    end = putInteger(end, static_cast<long long>(frame_));
+    end = put(end, ",\"native\":\"");
+    traceFrame_ = frame_;
+    traceFrameLength_ = static_cast<std::size_t>(end - traceFrameText_);
+  }
+  char* out = traceBuffer_.data() + traceUsed_;
+  std::memcpy(out, traceFrameText_, traceFrameLength_);
+  out += traceFrameLength_;
+  out = putHash(out, pendingHash_);
+  out = put(out, "\",\"name\":");
+  out = putString(out, def.name);
+  out = put(out, ",\"args\":[");
+  for (std::size_t n = 0; n < argCount; ++n) {
+    if (n > 0) *out++ = ',';
     switch (def.args[n]) {
-      case Arg::i32: appendInteger(line, call.i(n)); break;
-      case Arg::f32: appendFloat(line, call.f(n)); break;
-      case Arg::str: appendString(line, call.s(n)); break;
-      case Arg::out: line += "null"; break;
+      case Arg::i32: out = putInteger(out, call.i(n)); break;
+      case Arg::f32: out = putFloat(out, call.f(n)); break;
+      case Arg::str: out = putString(out, call.s(n)); break;
+      case Arg::out: out = put(out, "null"); break;
     }
   }
-  line += ']';
+  *out++ = ']';
   if (def.result == Ret::i32) {
-    line += ",\"result\":";
-    appendInteger(line, static_cast<std::int32_t>(resultSlot_));
+    out = put(out, ",\"result\":");
+    out = putInteger(out, static_cast<std::int32_t>(resultSlot_));
   } else if (def.result == Ret::f32) {
     const NativeCall result(game_, &resultSlot_, 1);
-    line += ",\"result\":";
-    appendFloat(line, result.f(0));
+    out = put(out, ",\"result\":");
+    out = putFloat(out, result.f(0));
   }
-  line += "}\n";
-  trace_->write(line.data(), static_cast<std::streamsize>(line.size()));
+  out = put(out, "}\n");
+  traceUsed_ = static_cast<std::size_t>(out - traceBuffer_.data());
+}
+
+void ScriptHost::flushTrace()
+{
+  if (trace_ != nullptr && traceUsed_ > 0) {
+    trace_->write(traceBuffer_.data(), static_cast<std::streamsize>(traceUsed_));
+  }
+  traceUsed_ = 0;
+}
+
+void ScriptHost::setTrace(std::ostream* trace)
+{
+  flushTrace();
+  trace_ = trace;
+  if (trace_ != nullptr && traceBuffer_.size() < kTraceBufferSize) traceBuffer_.resize(kTraceBufferSize);
 }
 
 } // namespace sim

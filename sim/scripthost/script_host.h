@@ -75,7 +75,9 @@ class ScriptHost {
 
   // Every native call as one JSON line (frame, native, name, args, result);
   // null to stop tracing.
-  void setTrace(std::ostream* trace) { trace_ = trace; }
+  // Lines reach the stream by the end of each frame (and of loading and
+  // unloading).
+  void setTrace(std::ostream* trace);
 
   // The host functions the plug-in imports land here.
   void registerScript(void* module, void (*function)());
@@ -101,6 +103,7 @@ class ScriptHost {
   [[gnu::cold, gnu::noinline]] void refuseCall(const NativeDef* def, std::size_t badArg, const char* why);
   void stopScript();
   void writeTrace(const NativeDef& def);
+  void flushTrace();
   // The pushed arguments of the call under way; later pushes are counted only.
   static constexpr std::size_t kMaxArgs = 32;
 
@@ -122,7 +125,12 @@ class ScriptHost {
   std::uint64_t pendingArgs_[kMaxArgs] = {};
   std::size_t pendingCount_ = 0;
   std::uint64_t resultSlot_ = 0;
-  std::string traceLine_;  // reused for every trace line
+  static constexpr std::size_t kTraceBufferSize = 1 << 16;
+  std::vector<char> traceBuffer_;  // sized by setTrace; grows only for a line longer than it
+  std::size_t traceUsed_ = 0;      // bytes of traceBuffer_ not yet written to trace_
+  std::uint64_t traceFrame_ = 0;   // the frame traceFrameText_ was made for
+  char traceFrameText_[48] = {};   // {"frame":N,"native":"
+  std::size_t traceFrameLength_ = 0;
 };
 
 } // namespace sim
