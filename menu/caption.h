@@ -10,9 +10,11 @@
 #include <string>
 
 // The longest caption the menus build is a value row: its label padded to
-// 18 characters, then "< -2147483648 >", 33 in all. The rest is headroom for
-// longer labels; the value stays 48 bytes.
-constexpr std::size_t kCaptionCapacity = 46;
+// 18 characters, then "< -2147483648 >", 33 in all. A row must still be able
+// to carry a caption the game wraps onto more lines (its band then grows),
+// which at the menu font takes about 200 characters; 255 is what a one-byte
+// length counts. Copies move only the characters in use.
+constexpr std::size_t kCaptionCapacity = 255;
 
 class Caption {
  public:
@@ -64,7 +66,7 @@ class Caption {
   std::uint8_t size_ = 0;
 };
 
-static_assert(kCaptionCapacity < 256, "the length is kept in one byte");
+static_assert(kCaptionCapacity <= 255, "the length is kept in one byte");
 
 inline Caption operator+(Caption a, const Caption& b) { return a += b; }
 inline Caption operator+(Caption a, const char* b) { return a += b; }
