@@ -5,6 +5,8 @@
 // / untraced.
 //
 //   build/default/bench/torvane_bench [--benchmark_filter=REGEX]
+//
+// Each benchmark runs three times; the summary takes the medians.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
@@ -236,9 +238,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override
   {
     ConsoleReporter::ReportRuns(runs);
+    // With repetitions, the median stands for the benchmark; without, its one run.
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      Figures& figures = figures_[run.benchmark_name()];
+      if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      Figures& figures = figures_[run.run_name.function_name];
       figures.cpuNs = run.GetAdjustedCPUTime();
       for (const auto& [name, counter] : run.counters) figures.counters[name] = counter.value;
     }
@@ -293,19 +297,29 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 } // namespace
 
+// Other work on a shared machine disturbs single runs; the median of a few
+// steadies the ratios.
+constexpr int kRepetitions = 3;
+
 int main(int argc, char** argv)
 {
   for (const Scenario& scenario : kScenarios) {
     benchmark::RegisterBenchmark((std::string("plugin/") + scenario.name).c_str(),
                                  [&scenario](benchmark::State& state) { pluginFrames(state, scenario, false); })
-        ->Unit(benchmark::kNanosecond);
+        ->Unit(benchmark::kNanosecond)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
     benchmark::RegisterBenchmark((std::string("replay/") + scenario.name).c_str(),
                                  [&scenario](benchmark::State& state) { replayFrames(state, scenario); })
-        ->Unit(benchmark::kNanosecond);
+        ->Unit(benchmark::kNanosecond)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
   }
   benchmark::RegisterBenchmark("traced/MainMenuIdle",
                                [](benchmark::State& state) { pluginFrames(state, kScenarios[0], true); })
-      ->Unit(benchmark::kNanosecond);
+      ->Unit(benchmark::kNanosecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
