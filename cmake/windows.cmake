@@ -96,7 +96,9 @@ target_include_directories(ScriptHookV SYSTEM PUBLIC ${TORVANE_HEADER_ONLY_DIR})
 # GCC runtime by itself, and the unwinder and winpthread by this list.
 target_link_options(ScriptHookV PRIVATE -Wl,--export-all-symbols -Wl,--exclude-libs,libwinpthread.a:libgcc_eh.a)
 
-add_executable(torvane-sim sim/tool/main.cpp)
+# The counting operator new replaces only the executable's own here: each
+# Windows module links its own runtime.
+add_executable(torvane-sim sim/tool/main.cpp sim/counting/allocations.cpp)
 target_link_libraries(torvane-sim PRIVATE ScriptHookV)
 target_compile_definitions(torvane-sim PRIVATE TORVANE_PLUGIN_DEFAULT="$<TARGET_FILE:Torvane>"
                                                TORVANE_VERSION="${PROJECT_VERSION}"

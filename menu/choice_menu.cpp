@@ -3,7 +3,7 @@
 #include "host/keys.h"
 #include "menu/menu_loop.h"
 
-std::string choiceCaption(const std::string& label, bool selected)
+Caption choiceCaption(const Caption& label, bool selected)
 {
   return selected ? label + " [SELECTED]" : label;
 }

@@ -7,7 +7,7 @@
 // never loses what was chosen.
 #pragma once
 
-#include <string>
+#include "menu/caption.h"
 
 // One numbered option: a mod variant (-1 stock), a livery, a plate style.
 struct NumberedChoice {
@@ -23,7 +23,7 @@ struct NamedChoice {
 };
 
 // The caption of an option, marked when it is the committed one.
-std::string choiceCaption(const std::string& label, bool selected);
+Caption choiceCaption(const Caption& label, bool selected);
 
 // The row the cursor starts on: the row of the fitted option when there is
 // one, else the drawn row nearest to it, so the cursor is always on a row.

@@ -2,7 +2,7 @@
 // the number of lines the game wraps the caption into.
 #include "menu/draw.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "host/native_call.h"
 #include "host/natives.h"
@@ -46,7 +46,7 @@ void setRowTextStyle(const RowStyle& style, int textShade)
 
 } // namespace
 
-void drawMenuRow(std::string caption, float pad, float top, float left, float indent, bool highlighted, bool title,
+void drawMenuRow(Caption caption, float pad, float top, float left, float indent, bool highlighted, bool title,
                  bool largeTitle, bool enabled)
 {
   int widthPx = 0;
@@ -80,11 +80,14 @@ void drawMenuRow(std::string caption, float pad, float top, float left, float in
              style.rectRed, style.rectGreen, style.rectBlue, style.rectAlpha);
 }
 
-std::string decimalText(int value)
+// The text of "%d", without the locale and format parsing of printf.
+Caption decimalText(int value)
 {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%d", value);
-  return buffer;
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  Caption text;
+  text.append(buffer, static_cast<std::size_t>(end - buffer));
+  return text;
 }
 
 float itemTop(int index)
@@ -93,12 +96,12 @@ float itemTop(int index)
   return static_cast<float>(63.0 + 37.83 * index);
 }
 
-void drawTitleRow(const std::string& caption)
+void drawTitleRow(const Caption& caption)
 {
   drawMenuRow(caption, 9.0f, 18.0f, kMenuLeft, 5.0f, false, true, true, true);
 }
 
-void drawItemRow(const std::string& caption, int index, bool highlighted, bool enabled)
+void drawItemRow(const Caption& caption, int index, bool highlighted, bool enabled)
 {
   drawMenuRow(caption, 9.1f, itemTop(index), kMenuLeft, 9.0f, highlighted, false, false, enabled);
 }

@@ -2,17 +2,17 @@
 // into the game's 0-to-1 screen coordinates on every call.
 #pragma once
 
-#include <string>
+#include "menu/caption.h"
 
-void drawMenuRow(std::string caption, float pad, float top, float left, float indent, bool highlighted, bool title,
+void drawMenuRow(Caption caption, float pad, float top, float left, float indent, bool highlighted, bool title,
                  bool largeTitle, bool enabled);
 
 // "%d" of the value.
-std::string decimalText(int value);
+Caption decimalText(int value);
 
 // The standard layout: the title row at top 18, item i at top 63 + 37.83 i,
 // both at left 20.
 constexpr float kMenuLeft = 20.0f;
 float itemTop(int index);
-void drawTitleRow(const std::string& caption);
-void drawItemRow(const std::string& caption, int index, bool highlighted, bool enabled = true);
+void drawTitleRow(const Caption& caption);
+void drawItemRow(const Caption& caption, int index, bool highlighted, bool enabled = true);

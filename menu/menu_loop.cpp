@@ -41,9 +41,9 @@ void playNavSound() { playFrontendSound("NAV_UP_DOWN"); }
 
 void playSelectSound() { playFrontendSound("SELECT"); }
 
-std::string valueCaption(const std::string& label, int value)
+Caption valueCaption(const Caption& label, int value)
 {
-  std::string caption = label;
+  Caption caption = label;
   if (caption.size() < kValueLabelWidth)
     caption.append(kValueLabelWidth - caption.size(), ' ');
   return caption + "< " + decimalText(value) + " >";
@@ -67,7 +67,7 @@ bool checkVehicle(int& vehicle)
 // look over at once) or the count passes the wrap before the phase sees it
 // reach an end just short of it (unsigned, that end would stay ahead of the
 // wrapped count for 49.7 days, and the menu would never read keys again).
-void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFrame)
+void drawForWindow(std::uint32_t waitWindow, FunctionRef<void()> drawFrame)
 {
   const std::uint32_t end = GetTickCount() + waitWindow;
   do {

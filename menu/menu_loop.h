@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
+
+#include "menu/caption.h"
+#include "menu/function_ref.h"
 
 // Stores the state of each button whose address is given; a null address
 // runs no key test. Back is the back key held or else the menu key just
@@ -15,7 +16,7 @@ void playNavSound();     // "NAV_UP_DOWN"
 void playSelectSound();  // "SELECT"
 
 // The label padded with blanks to 18 characters, then "< value >".
-std::string valueCaption(const std::string& label, int value);
+Caption valueCaption(const Caption& label, int value);
 
 // The vehicle check of every pass: the player's character, asked once,
 // whether it sits in a vehicle, and then the vehicle that same character
@@ -27,7 +28,7 @@ bool checkVehicle(int& vehicle);
 // The drawing phase of a pass: draws a frame with drawFrame, runs the
 // per-frame upkeep and yields, until the wait window has passed; at least
 // one frame.
-void drawForWindow(std::uint32_t waitWindow, const std::function<void()>& drawFrame);
+void drawForWindow(std::uint32_t waitWindow, FunctionRef<void()> drawFrame);
 
 // Cursor steps with wrap-around over count rows.
 int cursorUp(int cursor, int count);

@@ -18,8 +18,8 @@ int steppedValue(int value, bool up)
 
 } // namespace
 
-void valueAdjusterMenu(const std::string& title, ValueRow* rows, int rowCount, std::uint32_t repeatDelay,
-                       const ValueReader& read, const ValueWriter& write)
+void valueAdjusterMenu(const Caption& title, ValueRow* rows, int rowCount, std::uint32_t repeatDelay,
+                       ValueReader read, ValueWriter write)
 {
   int cursor = 0;
   std::uint32_t waitWindow = 150;

@@ -5,8 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
+
+#include "menu/caption.h"
+#include "menu/function_ref.h"
 
 struct ValueRow {
   const char* label;  // the caption without its value
@@ -14,14 +15,14 @@ struct ValueRow {
 };
 
 // Fills every row's value from the vehicle.
-using ValueReader = std::function<void(int vehicle)>;
+using ValueReader = FunctionRef<void(int vehicle)>;
 // Writes to the vehicle after the value of the given row was stepped.
-using ValueWriter = std::function<void(int vehicle, int row)>;
+using ValueWriter = FunctionRef<void(int vehicle, int row)>;
 
 // Runs one value-adjuster menu until back or until the player is out of a
 // vehicle. Left and right come before back, right wins over left, a held
 // key steps once per pass with repeatDelay ms between passes, and no value is
 // bounded: the next pass shows what the vehicle reports. Select does nothing,
 // and nothing is restored on leaving.
-void valueAdjusterMenu(const std::string& title, ValueRow* rows, int rowCount, std::uint32_t repeatDelay,
-                       const ValueReader& read, const ValueWriter& write);
+void valueAdjusterMenu(const Caption& title, ValueRow* rows, int rowCount, std::uint32_t repeatDelay,
+                       ValueReader read, ValueWriter write);

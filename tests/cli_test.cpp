@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -414,21 +415,65 @@ TEST_F(CliTest, TraceDecodesEveryNativeCall) {
     std::string native = call["native"];
     ASSERT_EQ(native.rfind("0x", 0), 0u) << line;
     for (char& c : native) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Keys in the documented order, name after native: the text, not the parsed object, keeps it.
+    std::size_t at = 0;
+    for (const char* key : {"\"frame\":", "\"native\":", "\"name\":", "\"args\":", "\"result\":"}) {
+      std::size_t found = line.find(key);
+      if (found == std::string::npos && std::string(key) == "\"result\":") continue;
+      ASSERT_NE(found, std::string::npos) << key << " in " << line;
+      EXPECT_GT(found, at == 0 ? 0 : at - 1) << key << " out of order in " << line;
+      at = found + 1;
+    }
+    ASSERT_TRUE(call["name"].is_string()) << line;
     if (native == "0X67C540AA08E4A6F5") {
       sawSound = true;
+      EXPECT_EQ(call["name"], "playFrontendSound");
       EXPECT_EQ(call["args"], json({-1, "SELECT", "HUD_FRONTEND_DEFAULT_SOUNDSET", 0}));
       EXPECT_FALSE(call.contains("result")) << "a sound returns nothing";
     }
     if (native == "0X888D57E407E63624") {
       sawResolution = true;
+      EXPECT_EQ(call["name"], "screenResolution");
       EXPECT_EQ(call["args"], json({nullptr, nullptr})) << "out-addresses are null";
     }
     if (native == "0XD80958FC74E988A6") {
       sawPlayer = true;
+      EXPECT_EQ(call["name"], "playerCharacter");
       EXPECT_TRUE(call.contains("result"));
     }
   }
   EXPECT_TRUE(sawSound && sawResolution && sawPlayer);
+}
+
+// ## --stats ends the run with its cost on standard error: the frames run,
+// their rate, and native calls and allocations per frame.
+TEST_F(CliTest, StatsReportTheRunsCost) {
+  struct Stats {
+    long frames = -1;
+    double perSecond = -1, calls = -1, allocations = -1;
+  };
+  auto stats = [&](const std::string& vehicle) {
+    Outcome outcome = sim({"--stats", "--vehicle", vehicle, file("script.tvs", "tap F4\nwait 59f\ndump\n").string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(lines(outcome.out).size(), 1u) << "standard output holds the dump alone";
+    Stats read;
+    for (const std::string& line : lines(outcome.err)) {
+      std::sscanf(line.c_str(), "frames: %ld", &read.frames);
+      std::sscanf(line.c_str(), "frames per second: %lf", &read.perSecond);
+      std::sscanf(line.c_str(), "native calls per frame: %lf", &read.calls);
+      std::sscanf(line.c_str(), "allocations per frame: %lf", &read.allocations);
+    }
+    return read;
+  };
+  const Stats menu = stats("default");
+  EXPECT_EQ(menu.frames, 60);
+  EXPECT_GT(menu.perSecond, 0);
+  // A main menu frame draws ten rows of 21 calls each.
+  EXPECT_GT(menu.calls, 150);
+  EXPECT_GE(menu.allocations, 0);
+  const Stats onFoot = stats("none");
+  EXPECT_EQ(onFoot.frames, 60);
+  EXPECT_LT(onFoot.calls, menu.calls / 5) << "no menu opens on foot";
 }
 
 // Reports the first line that differs (the whole texts are far too long to

@@ -131,7 +131,6 @@ class PluginTest : public ::testing::Test {
     options.vehicle = std::move(vehicle);
     if (tweak) tweak(options);
     session_ = std::make_unique<sim::Session>(std::move(options));
-    soundsTaken_ = 0;
     session_->waitFrames(2);
   }
 
@@ -200,13 +199,12 @@ class PluginTest : public ::testing::Test {
     if (!draw) return std::nullopt;
     return draw->text;
   }
-  // Names of the sounds played since the last call (or the start).
+  // Names of the sounds played since the last call (or the start), taken
+  // from the game's sound log.
   std::vector<std::string> takeSounds() {
     std::vector<std::string> names;
-    const std::vector<sim::Sound>& sounds = game().sounds;
-    if (soundsTaken_ > sounds.size()) soundsTaken_ = 0;
-    for (std::size_t i = soundsTaken_; i < sounds.size(); ++i) names.push_back(sounds[i].name);
-    soundsTaken_ = sounds.size();
+    for (const sim::Sound& sound : game().sounds) names.emplace_back(sound.name);
+    game().sounds.clear();
     return names;
   }
 
@@ -219,6 +217,5 @@ class PluginTest : public ::testing::Test {
 
   std::filesystem::path gameDir_;
   std::unique_ptr<sim::Session> session_;
-  std::size_t soundsTaken_ = 0;
 };
 

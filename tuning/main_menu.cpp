@@ -72,7 +72,7 @@ enum MainMenuRow {
 // Set at static initialisation; part of the title.
 std::string versionText = "0.8";
 
-std::string mainMenuTitle() { return "Torvane v" + versionText; }
+Caption mainMenuTitle() { return "Torvane v" + Caption(versionText); }
 
 namespace {
 
@@ -98,7 +98,7 @@ void refreshAvailability(int vehicle)
   mainMenuItems[kLiveryRow].available = callNativeInt(native::liveryCount, vehicle) > 1;
 }
 
-void drawMainMenuFrame(const std::string& title, float left)
+void drawMainMenuFrame(const Caption& title, float left)
 {
   drawMenuRow(title, 9.0f, 18.0f, left, 5.0f, false, true, true, true);
   // The total is the table's size, not the number of bright rows: dimmed rows
@@ -166,7 +166,7 @@ void runRowAction(int row, int vehicle)
 
 void mainMenu()
 {
-  const std::string title = mainMenuTitle();
+  const Caption title = mainMenuTitle();
   float left = kClosedLeft;
   bool open = true;
   std::uint32_t waitWindow = 150;

@@ -22,7 +22,7 @@ void fitMod(int vehicle, int modType, int variant) { callNative(native::setMod, 
 // Rebuilt at every entry of modSlotMenu: entry i holds variant i - 1.
 std::array<NumberedChoice, kModChoiceRows> modChoices;
 
-void modSlotMenu(int modType, std::string title)
+void modSlotMenu(int modType, const char* title)
 {
   int vehicle = 0;
   if (!checkVehicle(vehicle)) {
@@ -59,7 +59,8 @@ void modSlotMenu(int modType, std::string title)
       for (int i = 0; i < kModChoiceRows; ++i) {
         const NumberedChoice& choice = modChoices[i];
         if (!choice.listed) continue;
-        drawItemRow(choiceCaption(title + " " + decimalText(choice.value + 1), choice.selected), i, i == cursor);
+        drawItemRow(choiceCaption(Caption(title) + " " + decimalText(choice.value + 1), choice.selected), i,
+                    i == cursor);
       }
     });
     waitWindow = 0;

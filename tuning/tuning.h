@@ -8,7 +8,7 @@
 
 void mainMenu();
 void maxOutAndRandomize(int vehicle);
-void modSlotMenu(int modType, std::string title);
+void modSlotMenu(int modType, const char* title);
 void windowTintMenu();
 void turboMenu();
 void liveryMenu();

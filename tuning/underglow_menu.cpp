@@ -43,7 +43,7 @@ void underglowMenu()
       for (int i = 0; i < kRowCount; ++i) {
         const UnderglowRow& row = underglowRows[i];
         const char* suffix = i == kColorRow ? "" : row.on != 0 ? " [ON]" : " [OFF]";
-        drawItemRow(std::string(row.label) + suffix, i, i == cursor);
+        drawItemRow(Caption(row.label) + suffix, i, i == cursor);
       }
     });
     waitWindow = 0;

@@ -36,7 +36,7 @@ void wheelAccessoriesMenu()
 
     drawForWindow(waitWindow, [&] {
       drawTitleRow("Wheel Accessories");
-      drawItemRow(std::string(accessoryRows[0].label) + (accessoryRows[0].selected ? " [ON]" : " [OFF]"), 0,
+      drawItemRow(Caption(accessoryRows[0].label) + (accessoryRows[0].selected ? " [ON]" : " [OFF]"), 0,
                   cursor == 0);
       drawItemRow(accessoryRows[1].label, 1, cursor == 1);
     });

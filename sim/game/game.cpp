@@ -22,7 +22,11 @@ Vehicle::Vehicle()
   modCounts.fill(0);
 }
 
-Game::Game() = default;
+Game::Game()
+{
+  sounds.reserve(kSoundLogCapacity);
+  text.text.reserve(kDrawTextRoom);
+}
 
 int Game::spawn(Vehicle vehicle)
 {
@@ -56,20 +60,45 @@ void Game::enterVehicle(int handle)
 
 void Game::leaveVehicle() { player.inVehicle = false; }
 
-int Game::lineCount(const TextDraw& text) const
+int Game::lineCount(const TextDraw& text) const { return lineCount(text, text.text, text.x); }
+
+int Game::lineCount(const TextDraw& style, const std::string& text, float x) const
 {
   // Words wrap at the wrap end; a centred text may use the whole wrap span.
-  float start = text.centre ? text.wrapStart : std::max(text.x, text.wrapStart);
-  float span = text.wrapEnd - start;
-  float width = static_cast<float>(text.text.size()) * kCharWidthPerScale * text.scale;
+  float start = style.centre ? style.wrapStart : std::max(x, style.wrapStart);
+  float span = style.wrapEnd - start;
+  float width = static_cast<float>(text.size()) * kCharWidthPerScale * style.scale;
   if (span <= 0.0f || width <= span) return 1;
   return static_cast<int>(std::ceil(width / span));
 }
 
+// Overwrites the element in place where there is one: a TextDraw assigned
+// over a TextDraw keeps its string's buffer.
+void Game::addText(const TextDraw& style, const std::string& text, float x, float y)
+{
+  if (built_ == building_.size()) building_.emplace_back(TextDraw{});
+  Draw& slot = building_[built_++];
+  if (!std::holds_alternative<TextDraw>(slot)) slot.emplace<TextDraw>();
+  TextDraw& draw = std::get<TextDraw>(slot);
+  // Room for any caption at once, so a slot does not grow caption by caption.
+  if (draw.text.capacity() < kDrawTextRoom) draw.text.reserve(kDrawTextRoom);
+  draw = style;  // the style's own text is empty: copying it keeps draw.text's buffer
+  draw.text.assign(text);
+  draw.x = x;
+  draw.y = y;
+}
+
+void Game::addRect(const RectDraw& rect)
+{
+  if (built_ == building_.size()) building_.emplace_back(rect);
+  building_[built_++] = rect;
+}
+
 void Game::endFrame()
 {
-  last_ = std::move(building_);
-  building_.clear();
+  building_.resize(built_);
+  std::swap(last_, building_);
+  built_ = 0;
   if (hostile.newHandleEveryFrame && currentVehicle() != nullptr) {
     auto node = vehicles_.extract(player.vehicle);
     node.key() = nextHandle_++;
@@ -77,6 +106,20 @@ void Game::endFrame()
     player.vehicle = node.key();
     vehicles_.insert(std::move(node));
   }
+}
+
+std::string_view Game::soundName(const char* name)
+{
+  auto found = soundNames_.find(std::string_view(name));
+  if (found == soundNames_.end()) found = soundNames_.emplace(name).first;
+  return *found;
+}
+
+void Game::playSound(const char* name, const char* soundSet)
+{
+  if (sounds.size() == kSoundLogCapacity)
+    sounds.erase(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(kSoundLogCapacity / 2));
+  sounds.push_back({soundName(name), soundName(soundSet)});
 }
 
 namespace {

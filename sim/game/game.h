@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -83,9 +86,11 @@ struct RectDraw {
 using Draw = std::variant<TextDraw, RectDraw>;
 using DisplayList = std::vector<Draw>;
 
+// Names point into the game's own pool of every name played, which lives as
+// long as the game: a sound costs no copy of its names.
 struct Sound {
-  std::string name;
-  std::string soundSet;
+  std::string_view name;
+  std::string_view soundSet;
 };
 
 // Text attributes set before a draw or a line-count query; the game forgets
@@ -151,21 +156,35 @@ class Game {
   static constexpr float kCharWidthPerScale = 0.0187f;
   static constexpr float kLineHeightPerScale = 0.0556597f;
   int lineCount(const TextDraw& text) const;
+  // The same for a text not drawn yet: its style, its text and where it starts.
+  int lineCount(const TextDraw& style, const std::string& text, float x) const;
 
   // Frames: draws go to the frame being built; endFrame() publishes it.
+  // The two lists trade places every frame and keep their elements, so a
+  // frame that draws what the one before last drew reuses its storage.
   TextState text;
-  void addDraw(Draw draw) { building_.push_back(std::move(draw)); }
+  static constexpr std::size_t kDrawTextRoom = 64;  // reserved once per text slot
+  void addText(const TextDraw& style, const std::string& text, float x, float y);
+  void addRect(const RectDraw& rect);
   void endFrame();
   const DisplayList& lastFrame() const { return last_; }
 
-  // Front-end sounds in the order played.
+  // Front-end sounds in the order played, since a reader last took them
+  // (Session::dump, the tests) and cleared the log. Unread, the log keeps
+  // the latest kSoundLogCapacity / 2 to kSoundLogCapacity sounds, in room
+  // reserved once.
+  static constexpr std::size_t kSoundLogCapacity = 1024;
   std::vector<Sound> sounds;
+  void playSound(const char* name, const char* soundSet);
 
  private:
   std::map<int, Vehicle> vehicles_;
   int nextHandle_ = 0x100;
   DisplayList building_;
+  std::size_t built_ = 0;  // draws of the frame being built: building_'s first built_ elements
   DisplayList last_;
+  std::set<std::string, std::less<>> soundNames_;  // every sound and sound set name played
+  std::string_view soundName(const char* name);
 };
 
 // Built-in vehicle presets by name; "default" is the richly moddable one.

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "sim/game/natives.h"
 
@@ -6,7 +7,7 @@ namespace sim {
 
 float NativeCall::f(std::size_t n) const
 {
-  std::uint32_t bits = static_cast<std::uint32_t>(args_.at(n));
+  std::uint32_t bits = static_cast<std::uint32_t>(arg(n));
   float value;
   std::memcpy(&value, &bits, sizeof value);
   return value;
@@ -49,6 +50,47 @@ const std::unordered_map<std::uint64_t, NativeDef>& nativeTable()
     return all;
   }();
   return table;
+}
+
+namespace {
+
+// Hashes are already well mixed, so their low bits pick the slot; a table
+// at least four times the natives' count keeps probes short, and each slot
+// holds its hash so a probe reads no definition but the one found.
+struct NativeIndex {
+  struct Slot {
+    std::uint64_t hash = 0;
+    const NativeDef* def = nullptr;
+  };
+  std::vector<Slot> slots;
+  std::uint64_t mask = 0;
+
+  NativeIndex()
+  {
+    const auto& table = nativeTable();
+    std::size_t size = 16;
+    while (size < table.size() * 4) size *= 2;
+    slots.assign(size, Slot{});
+    mask = size - 1;
+    for (const auto& entry : table) {
+      std::uint64_t at = entry.first & mask;
+      while (slots[at].def != nullptr) at = (at + 1) & mask;
+      slots[at] = {entry.first, &entry.second};
+    }
+  }
+};
+
+// Built when the library loads, so a lookup tests no guard.
+const NativeIndex nativeIndex;
+
+} // namespace
+
+const NativeDef* findNative(std::uint64_t hash)
+{
+  for (std::uint64_t at = hash & nativeIndex.mask;; at = (at + 1) & nativeIndex.mask) {
+    const NativeIndex::Slot& slot = nativeIndex.slots[at];
+    if (slot.hash == hash || slot.def == nullptr) return slot.def;
+  }
 }
 
 } // namespace sim

@@ -21,15 +21,17 @@ struct NativeError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// One call's arguments as the plug-in pushed them, read by the handler in the
+// types of the native's signature. The slots belong to the caller.
 class NativeCall {
  public:
-  NativeCall(Game& game, const std::vector<std::uint64_t>& args) : game(game), args_(args) {}
+  NativeCall(Game& game, const std::uint64_t* args, std::size_t count) : game(game), args_(args), count_(count) {}
   Game& game;
-  int i(std::size_t n) const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(args_.at(n))); }
+  int i(std::size_t n) const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(arg(n))); }
   bool b(std::size_t n) const { return i(n) != 0; }
   float f(std::size_t n) const;
-  const char* s(std::size_t n) const { return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(args_.at(n))); }
-  std::int32_t* out(std::size_t n) const { return reinterpret_cast<std::int32_t*>(static_cast<std::uintptr_t>(args_.at(n))); }
+  const char* s(std::size_t n) const { return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(arg(n))); }
+  std::int32_t* out(std::size_t n) const { return reinterpret_cast<std::int32_t*>(static_cast<std::uintptr_t>(arg(n))); }
   Vehicle& vehicleArg(std::size_t n) const;  // the vehicle whose handle is argument n
 
   void result(int value);
@@ -37,12 +39,18 @@ class NativeCall {
   std::uint64_t resultSlot = 0;
 
  private:
-  const std::vector<std::uint64_t>& args_;
+  std::uint64_t arg(std::size_t n) const
+  {
+    if (n >= count_) throw std::out_of_range("native argument " + std::to_string(n + 1) + " was not pushed");
+    return args_[n];
+  }
+  const std::uint64_t* args_;
+  std::size_t count_;
 };
 
 struct NativeDef {
   std::uint64_t hash;
-  const char* name;
+  const char* name;  // our own lowerCamel name for it, as traces and errors show it
   std::vector<Arg> args;
   Ret result;
   void (*run)(NativeCall&);
@@ -59,5 +67,9 @@ NativeGroup soundNatives();
 
 // Every group joined, indexed by hash; built once.
 const std::unordered_map<std::uint64_t, NativeDef>& nativeTable();
+// The native of that hash, null for none: the lookup of every call, in an
+// open-addressed table over nativeTable() that costs no hashing and no
+// allocation.
+const NativeDef* findNative(std::uint64_t hash);
 
 } // namespace sim

@@ -10,7 +10,7 @@ NativeGroup soundNatives()
       {0x67C540AA08E4A6F5, "playFrontendSound", {A::i32, A::str, A::str, A::i32}, Ret::none,
        [](NativeCall& c) {
          if (c.i(0) != -1) throw NativeError("front-end sound id must be -1");
-         c.game.sounds.push_back({c.s(1), c.s(2)});
+         c.game.playSound(c.s(1), c.s(2));
        }},
   };
 }

@@ -29,22 +29,14 @@ void finish(NativeCall& c, Entry entry, const char* what)
 void drawText(NativeCall& c)
 {
   finish(c, Entry::draw, "text drawn");
-  TextDraw draw = c.game.text.style;
-  draw.text = c.game.text.text;
-  draw.x = c.f(0);
-  draw.y = c.f(1);
-  c.game.addDraw(draw);
+  c.game.addText(c.game.text.style, c.game.text.text, c.f(0), c.f(1));
   c.game.text.style = TextDraw{};
 }
 
 void endLineCount(NativeCall& c)
 {
   finish(c, Entry::lineCount, "lines counted");
-  TextDraw probe = c.game.text.style;
-  probe.text = c.game.text.text;
-  probe.x = c.f(0);
-  probe.y = c.f(1);
-  c.result(c.game.hostile.zeroLineCount ? 0 : c.game.lineCount(probe));
+  c.result(c.game.hostile.zeroLineCount ? 0 : c.game.lineCount(c.game.text.style, c.game.text.text, c.f(0)));
 }
 
 } // namespace
@@ -95,7 +87,7 @@ NativeGroup textNatives()
          rect.w = c.f(2);
          rect.h = c.f(3);
          rect.color = {c.i(4), c.i(5), c.i(6), c.i(7)};
-         c.game.addDraw(rect);
+         c.game.addRect(rect);
        }},
   };
 }

@@ -1,8 +1,11 @@
 #include "sim/scripthost/script_host.h"
 
+#include <charconv>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -14,7 +17,7 @@ namespace sim {
 
 namespace {
 
-ScriptHost* activeHost = nullptr;
+ScriptHost* activeHost = nullptr;  // set by the one ScriptHost while it lives
 
 // Thrown on the script's own stack to stop it: unwinds the plug-in's frames
 // back to the coroutine's entry, as a host terminates a script.
@@ -22,11 +25,105 @@ struct ScriptStop {};
 
 constexpr std::size_t kScriptStackSize = 1 << 20;
 
+// Formatted only for a trace line or an error, never for a plain call.
 std::string hexHash(std::uint64_t hash)
 {
   char text[32];
   std::snprintf(text, sizeof text, "0x%016" PRIX64, hash);
   return text;
+}
+
+// [SECTION] Trace line pieces: JSON written straight into the trace buffer.
+// Each returns the end of what it wrote; the caller has made room for the
+// longest text the piece can give.
+
+template <std::size_t N>
+char* put(char* out, const char (&literal)[N])
+{
+  std::memcpy(out, literal, N - 1);
+  return out + N - 1;
+}
+
+constexpr std::size_t kIntegerRoom = 20;
+char* putInteger(char* out, long long value) { return std::to_chars(out, out + kIntegerRoom, value).ptr; }
+
+// "0x" and sixteen upper-case hex digits.
+char* putHash(char* out, std::uint64_t hash)
+{
+  static const char digits[] = "0123456789ABCDEF";
+  *out++ = '0';
+  *out++ = 'x';
+  for (int n = 0; n < 16; ++n) *out++ = digits[(hash >> (60 - 4 * n)) & 15];
+  return out;
+}
+
+// A float as the trace has always shown it: widened to double and written
+// as the shortest text that reads back as that double, the way the JSON
+// library writes numbers ("0.4000000059604645", "1.0"); not finite: null.
+// A frame passes the same coordinates and scales again and again, so the
+// texts are kept in a small table by bit pattern.
+constexpr std::size_t kFloatRoom = 32;
+char* putFloat(char* out, float value)
+{
+  struct Entry {
+    std::uint32_t bits;
+    std::uint8_t length;  // 0: empty
+    char text[kFloatRoom - 5];
+  };
+  static Entry cache[512];
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  Entry& entry = cache[(bits * 2654435761u) >> 23];
+  if (entry.length == 0 || entry.bits != bits) {
+    char text[64];
+    const char* end = std::isfinite(value)
+                          ? nlohmann::detail::to_chars(text, text + sizeof text, static_cast<double>(value))
+                          : std::strcpy(text, "null") + 4;
+    const std::size_t length = static_cast<std::size_t>(end - text);
+    if (length > sizeof entry.text) {
+      std::memcpy(out, text, length);
+      return out + length;
+    }
+    entry.bits = bits;
+    entry.length = static_cast<std::uint8_t>(length);
+    std::memcpy(entry.text, text, length);
+  }
+  std::memcpy(out, entry.text, entry.length);
+  return out + entry.length;
+}
+
+// The most a string of that length takes: every byte a \u00XX escape.
+std::size_t stringRoom(std::size_t length) { return 6 * length + 2; }
+
+// Quotes, backslashes and control characters escaped as JSON requires;
+// every other byte as it is.
+char* putString(char* out, const char* text)
+{
+  static const char hex[] = "0123456789abcdef";
+  *out++ = '"';
+  for (const char* c = text; *c != '\0'; ++c) {
+    const unsigned char byte = static_cast<unsigned char>(*c);
+    if (byte >= 0x20 && byte != '"' && byte != '\\') {
+      *out++ = *c;
+      continue;
+    }
+    *out++ = '\\';
+    switch (byte) {
+      case '"': *out++ = '"'; break;
+      case '\\': *out++ = '\\'; break;
+      case '\b': *out++ = 'b'; break;
+      case '\f': *out++ = 'f'; break;
+      case '\n': *out++ = 'n'; break;
+      case '\r': *out++ = 'r'; break;
+      case '\t': *out++ = 't'; break;
+      default:
+        out = put(out, "u00");
+        *out++ = hex[byte >> 4];
+        *out++ = hex[byte & 15];
+    }
+  }
+  *out++ = '"';
+  return out;
 }
 
 } // namespace
@@ -66,6 +163,7 @@ ScriptHost::ScriptHost(Game& game, Clock& clock) : game_(game), clock_(clock)
 ScriptHost::~ScriptHost()
 {
   if (module_) unload();
+  flushTrace();
   activeHost = nullptr;
 }
 
@@ -86,6 +184,7 @@ void ScriptHost::load(const std::string& path)
     keyboardHandler_ = nullptr;
     throw LoadError(error);
   }
+  flushTrace();  // what the entry called
   module_ = module;
   modulePath_ = path;
   if (script_ && script_->module != module_) {
@@ -112,6 +211,7 @@ void ScriptHost::unload()
       keyboardHandler_ = nullptr;
     }
   });
+  flushTrace();
   module_ = nullptr;
   if (pluginModuleResident(modulePath_))
     fail("the plug-in stayed in memory after it was unloaded, so a reload would keep its state");
@@ -133,7 +233,9 @@ void ScriptHost::runFrame()
     Script& s = *script_;
     if (!s.sleeping || static_cast<std::int32_t>(clock_.now() - s.resumeAt) >= 0) {
       s.sleeping = false;
+      pluginRunning_ = true;
       s.resume();
+      pluginRunning_ = false;
     }
   }
   if (game_.text.entry != TextState::Entry::none) {
@@ -141,11 +243,15 @@ void ScriptHost::runFrame()
     game_.text = TextState{};
   }
   game_.endFrame();
+  flushTrace();
 }
 
 void ScriptHost::keyMessage(std::uint32_t key, bool isUp, bool wasDownBefore, std::uint16_t repeats)
 {
-  if (keyboardHandler_) keyboardHandler_(key, repeats, 0, 0, 0, wasDownBefore ? 1 : 0, isUp ? 1 : 0);
+  if (!keyboardHandler_) return;
+  pluginRunning_ = true;
+  keyboardHandler_(key, repeats, 0, 0, 0, wasDownBefore ? 1 : 0, isUp ? 1 : 0);
+  pluginRunning_ = false;
 }
 
 void ScriptHost::registerScript(void* module, void (*function)())
@@ -214,6 +320,23 @@ void ScriptHost::wait(std::uint32_t milliseconds)
   s.yield();
 }
 
+void ScriptHost::protocolFault(const char* message) { protocolFault(std::string(message)); }
+
+// An unknown hash (def null), a wrong argument count (why null) or a bad
+// argument n.
+void ScriptHost::refuseCall(const NativeDef* def, std::size_t badArg, const char* why)
+{
+  const std::string hash = hexHash(pendingHash_);
+  if (def == nullptr) {
+    std::fprintf(stderr, "torvane-sim: unknown native %s\n", hash.c_str());
+    return protocolFault("unknown native " + hash);
+  }
+  if (why == nullptr)
+    return protocolFault("native " + hash + " (" + def->name + ") takes " + std::to_string(def->args.size()) +
+                         " arguments, was given " + std::to_string(pendingCount_));
+  protocolFault("argument " + std::to_string(badArg + 1) + " of native " + hash + " (" + def->name + ") " + why);
+}
+
 void ScriptHost::protocolFault(const std::string& message)
 {
   fail(message);
@@ -227,13 +350,15 @@ void ScriptHost::nativeInit(std::uint64_t hash)
   if (callState_ != CallState::idle) protocolFault("nativeInit was called again before nativeCall");
   callState_ = CallState::pushing;
   pendingHash_ = hash;
-  pendingArgs_.clear();
+  pendingCount_ = 0;
 }
 
 void ScriptHost::nativePush(std::uint64_t value)
 {
   if (callState_ != CallState::pushing) protocolFault("nativePush64 was called before nativeInit");
-  pendingArgs_.push_back(value);
+  // No native takes as many; the count still tells the fault.
+  if (pendingCount_ < kMaxArgs) pendingArgs_[pendingCount_] = value;
+  ++pendingCount_;
 }
 
 std::uint64_t* ScriptHost::nativeCall()
@@ -244,71 +369,115 @@ std::uint64_t* ScriptHost::nativeCall()
     return &resultSlot_;
   }
   callState_ = CallState::idle;
-  const std::string name = hexHash(pendingHash_);
-  const auto& table = nativeTable();
-  auto it = table.find(pendingHash_);
-  if (it == table.end()) {
-    std::fprintf(stderr, "torvane-sim: unknown native %s\n", name.c_str());
-    protocolFault("unknown native " + name);
+  ++nativeCalls_;
+  const NativeDef* found = findNative(pendingHash_);
+  if (found == nullptr) [[unlikely]] {
+    refuseCall(nullptr, 0, nullptr);
     return &resultSlot_;
   }
-  const NativeDef& def = it->second;
-  if (pendingArgs_.size() != def.args.size()) {
-    protocolFault("native " + name + " (" + def.name + ") takes " + std::to_string(def.args.size()) +
-                  " arguments, was given " + std::to_string(pendingArgs_.size()));
+  const NativeDef& def = *found;
+  const std::size_t argCount = def.args.size();
+  if (pendingCount_ != argCount) [[unlikely]] {
+    refuseCall(&def, 0, nullptr);
     return &resultSlot_;
   }
-  for (std::size_t n = 0; n < def.args.size(); ++n) {
-    std::uint64_t slot = pendingArgs_[n];
-    bool narrow = def.args[n] == Arg::i32 || def.args[n] == Arg::f32;
-    if (narrow && (slot >> 32) != 0)
-      protocolFault("argument " + std::to_string(n + 1) + " of native " + name + " (" + def.name +
-                    ") has a non-zero high half");
-    if (!narrow && slot == 0)
-      protocolFault("argument " + std::to_string(n + 1) + " of native " + name + " (" + def.name + ") is a null address");
-    if (!error_.empty()) return &resultSlot_;
+  for (std::size_t n = 0; n < argCount; ++n) {
+    const std::uint64_t slot = pendingArgs_[n];
+    const bool narrow = def.args[n] == Arg::i32 || def.args[n] == Arg::f32;
+    if (narrow ? (slot >> 32) != 0 : slot == 0) [[unlikely]] {
+      refuseCall(&def, n, narrow ? "has a non-zero high half" : "is a null address");
+      return &resultSlot_;
+    }
   }
-  NativeCall call(game_, pendingArgs_);
+  NativeCall call(game_, pendingArgs_, argCount);
   try {
     def.run(call);
   } catch (const NativeError& e) {
-    protocolFault("native " + name + " (" + def.name + "): " + e.what());
+    protocolFault("native " + hexHash(pendingHash_) + " (" + def.name + "): " + e.what());
     return &resultSlot_;
   }
   resultSlot_ = call.resultSlot;
-  if (trace_) writeTrace(def, name, call);
+  if (trace_) writeTrace(def);
   return &resultSlot_;
 }
 
-void ScriptHost::writeTrace(const NativeDef& def, const std::string& name, const NativeCall& call)
+// Keys in a fixed order: frame, native, name, args, result (only for
+// natives that return one). Lines gather in the trace buffer and go to the
+// stream at the end of each frame, or sooner when the buffer is full.
+void ScriptHost::writeTrace(const NativeDef& def)
 {
-  nlohmann::json args = nlohmann::json::array();
-  for (std::size_t n = 0; n < def.args.size(); ++n) {
+  const std::size_t argCount = def.args.size();
+  const NativeCall call(game_, pendingArgs_, argCount);
+  std::size_t room = 96 + stringRoom(std::strlen(def.name)) + kFloatRoom;
+  for (std::size_t n = 0; n < argCount; ++n)
+    room += def.args[n] == Arg::str ? stringRoom(std::strlen(call.s(n))) + 1 : kFloatRoom;
+  if (traceUsed_ + room > traceBuffer_.size()) {
+    flushTrace();
+    if (room > traceBuffer_.size()) traceBuffer_.resize(room);
+  }
+
+  // The start of the line is the same all frame long.
+  if (traceFrame_ != frame_ || traceFrameLength_ == 0) {
+    char* end = put(traceFrameText_, "{\"frame\":");
+    end = putInteger(end, static_cast<long long>(frame_));
+    end = put(end, ",\"native\":\"");
+    traceFrame_ = frame_;
+    traceFrameLength_ = static_cast<std::size_t>(end - traceFrameText_);
+  }
+  char* out = traceBuffer_.data() + traceUsed_;
+  std::memcpy(out, traceFrameText_, traceFrameLength_);
+  out += traceFrameLength_;
+  out = putHash(out, pendingHash_);
+  out = put(out, "\",\"name\":");
+  out = putString(out, def.name);
+  out = put(out, ",\"args\":[");
+  for (std::size_t n = 0; n < argCount; ++n) {
+    if (n > 0) *out++ = ',';
     switch (def.args[n]) {
-      case Arg::i32: args.push_back(call.i(n)); break;
-      case Arg::f32: args.push_back(call.f(n)); break;
-      case Arg::str: args.push_back(call.s(n)); break;
-      case Arg::out: args.push_back(nullptr); break;
+      case Arg::i32: out = putInteger(out, call.i(n)); break;
+      case Arg::f32: out = putFloat(out, call.f(n)); break;
+      case Arg::str: out = putString(out, call.s(n)); break;
+      case Arg::out: out = put(out, "null"); break;
     }
   }
-  nlohmann::json line = {{"frame", frame_}, {"native", name}, {"args", args}};
-  if (def.result == Ret::i32) line["result"] = static_cast<std::int32_t>(resultSlot_);
-  if (def.result == Ret::f32) {
-    const std::vector<std::uint64_t> slot{resultSlot_};  // outlives the reader, which keeps a reference
-    NativeCall reader(game_, slot);
-    line["result"] = reader.f(0);
+  *out++ = ']';
+  if (def.result == Ret::i32) {
+    out = put(out, ",\"result\":");
+    out = putInteger(out, static_cast<std::int32_t>(resultSlot_));
+  } else if (def.result == Ret::f32) {
+    const NativeCall result(game_, &resultSlot_, 1);
+    out = put(out, ",\"result\":");
+    out = putFloat(out, result.f(0));
   }
-  *trace_ << line.dump() << '\n';
+  out = put(out, "}\n");
+  traceUsed_ = static_cast<std::size_t>(out - traceBuffer_.data());
+}
+
+void ScriptHost::flushTrace()
+{
+  if (trace_ != nullptr && traceUsed_ > 0) {
+    trace_->write(traceBuffer_.data(), static_cast<std::streamsize>(traceUsed_));
+  }
+  traceUsed_ = 0;
+}
+
+void ScriptHost::setTrace(std::ostream* trace)
+{
+  flushTrace();
+  trace_ = trace;
+  if (trace_ != nullptr && traceBuffer_.size() < kTraceBufferSize) traceBuffer_.resize(kTraceBufferSize);
 }
 
 } // namespace sim
 
 // The host functions the plug-in imports, and the system tick count.
 namespace {
+// Read straight from this file's pointer: every native call passes here
+// three times or more.
 sim::ScriptHost& host()
 {
-  sim::ScriptHost* host = sim::ScriptHost::active();
-  if (!host) {
+  sim::ScriptHost* host = sim::activeHost;
+  if (!host) [[unlikely]] {
     std::fprintf(stderr, "torvane-sim: a host function was called with no script host running\n");
     std::abort();
   }
@@ -316,15 +485,57 @@ sim::ScriptHost& host()
 }
 } // namespace
 
+using HostCall = sim::ScriptHost::HostCall;
+
 extern "C" {
-void scriptRegister(HMODULE module, ScriptFunction function) { host().registerScript(module, function); }
-void scriptUnregister(ScriptFunction function) { host().unregisterScript(function); }
-void keyboardHandlerRegister(KeyboardHandler handler) { host().registerKeyboardHandler(handler); }
-void keyboardHandlerUnregister(KeyboardHandler handler) { host().unregisterKeyboardHandler(handler); }
-void scriptWait(DWORD milliseconds) { host().wait(milliseconds); }
-void nativeInit(std::uint64_t hash) { host().nativeInit(hash); }
-void nativePush64(std::uint64_t value) { host().nativePush(value); }
-std::uint64_t* nativeCall() { return host().nativeCall(); }
+void scriptRegister(HMODULE module, ScriptFunction function)
+{
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.registerScript(module, function);
+}
+void scriptUnregister(ScriptFunction function)
+{
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.unregisterScript(function);
+}
+void keyboardHandlerRegister(KeyboardHandler handler)
+{
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.registerKeyboardHandler(handler);
+}
+void keyboardHandlerUnregister(KeyboardHandler handler)
+{
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.unregisterKeyboardHandler(handler);
+}
+void scriptWait(DWORD milliseconds)
+{
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.wait(milliseconds);
+}
+void nativeInit(std::uint64_t hash)
+{
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.nativeInit(hash);
+}
+void nativePush64(std::uint64_t value)
+{
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  h.nativePush(value);
+}
+std::uint64_t* nativeCall()
+{
+  sim::ScriptHost& h = host();
+  HostCall call(h);
+  return h.nativeCall();
+}
 }
 
 std::uint32_t sim::virtualTickCount() { return host().tickCount(); }

@@ -55,8 +55,29 @@ class ScriptHost {
   bool scriptRegistered() const;
   bool keyboardHandlerRegistered() const;
 
-  // Every native call as one JSON line; null to stop tracing.
-  void setTrace(std::ostream* trace) { trace_ = trace; }
+  // Native calls answered since the host was made.
+  std::uint64_t nativeCalls() const { return nativeCalls_; }
+  // Whether the plug-in's own code runs now: its script between host calls,
+  // or its keyboard handler. Host functions it calls are the host's.
+  bool pluginCodeRunning() const { return pluginRunning_; }
+  // Marks a host function's run: the plug-in's code stops while it runs.
+  class HostCall {
+   public:
+    explicit HostCall(ScriptHost& host) : host_(host), outer_(host.pluginRunning_) { host.pluginRunning_ = false; }
+    ~HostCall() { host_.pluginRunning_ = outer_; }
+    HostCall(const HostCall&) = delete;
+    HostCall& operator=(const HostCall&) = delete;
+
+   private:
+    ScriptHost& host_;
+    bool outer_;
+  };
+
+  // Every native call as one JSON line (frame, native, name, args, result);
+  // null to stop tracing.
+  // Lines reach the stream by the end of each frame (and of loading and
+  // unloading).
+  void setTrace(std::ostream* trace);
 
   // The host functions the plug-in imports land here.
   void registerScript(void* module, void (*function)());
@@ -77,8 +98,14 @@ class ScriptHost {
   void fail(const std::string& message);
   // A fault of the calling script: kept, and the script stopped at once.
   void protocolFault(const std::string& message);
+  // The same, kept out of the call path: the message is built only on a fault.
+  [[gnu::cold, gnu::noinline]] void protocolFault(const char* message);
+  [[gnu::cold, gnu::noinline]] void refuseCall(const NativeDef* def, std::size_t badArg, const char* why);
   void stopScript();
-  void writeTrace(const NativeDef& def, const std::string& name, const NativeCall& call);
+  void writeTrace(const NativeDef& def);
+  void flushTrace();
+  // The pushed arguments of the call under way; later pushes are counted only.
+  static constexpr std::size_t kMaxArgs = 32;
 
   Game& game_;
   Clock& clock_;
@@ -90,11 +117,20 @@ class ScriptHost {
   std::uint64_t frame_ = 0;
   std::string error_;
   std::ostream* trace_ = nullptr;
+  std::uint64_t nativeCalls_ = 0;
+  bool pluginRunning_ = false;  // set around the script's resumption and the keyboard handler
 
   enum class CallState { idle, pushing } callState_ = CallState::idle;
   std::uint64_t pendingHash_ = 0;
-  std::vector<std::uint64_t> pendingArgs_;
+  std::uint64_t pendingArgs_[kMaxArgs] = {};
+  std::size_t pendingCount_ = 0;
   std::uint64_t resultSlot_ = 0;
+  static constexpr std::size_t kTraceBufferSize = 1 << 16;
+  std::vector<char> traceBuffer_;  // sized by setTrace; grows only for a line longer than it
+  std::size_t traceUsed_ = 0;      // bytes of traceBuffer_ not yet written to trace_
+  std::uint64_t traceFrame_ = 0;   // the frame traceFrameText_ was made for
+  char traceFrameText_[48] = {};   // {"frame":N,"native":"
+  std::size_t traceFrameLength_ = 0;
 };
 
 } // namespace sim

@@ -555,7 +555,9 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
     if (command.isComment) continue;
     ++step;
     const std::uint64_t framesBefore = session.host().frame();
-    const std::size_t soundsBefore = session.game().sounds.size();
+    // The game's sound log keeps only a bounded tail; emptied here, it holds
+    // just this command's sounds.
+    session.game().sounds.clear();
     command.run(context);
     std::istringstream words(command.text);
     std::string verb, key;
@@ -566,7 +568,7 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
       result.fault = ChaosFault{"protocol", session.error()};
     } else {
       const auto& sounds = session.game().sounds;
-      const bool selectHeard = std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end(),
+      const bool selectHeard = std::any_of(sounds.begin(), sounds.end(),
                                            [](const Sound& sound) { return sound.name == "SELECT"; });
       result.fault = restore.observe(session.game(), session.host().frame() - framesBefore, selectHeard,
                                      result.restoreChecks);

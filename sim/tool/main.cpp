@@ -6,7 +6,9 @@
 // "torvane-sim: ", so it can be told from the plug-in's own output and
 // searched for in a log.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "sim/tool/screenshot_script.h"
 #include "sim/tool/screen_text.h"
 #include "sim/tool/session.h"
+#include "sim/counting/allocations.h"
 #include "sim/tool/web.h"
 #include "sim/game/vehicle_json.h"
 
@@ -60,6 +63,8 @@ const char* const kUsage =
     "  --plugin PATH       the plug-in to load (default: the built Torvane)\n"
     "  --pretty            print each dump as the screen a player sees, not JSON\n"
     "  --screenshots DIR   also save each dump's frame as DIR/dump-001.png, dump-002.png, ...\n"
+    "  --stats             at the end, print frames, frames per second, native calls and allocations\n"
+    "                      per frame to standard error\n"
     "  --help              this text\n"
     "  --version           the version\n"
     "\n"
@@ -94,6 +99,7 @@ struct RunOptions {
   std::string script;
   bool pretty = false;
   std::string screenshotDir;  // absolute; empty: no pictures of the dumps
+  bool stats = false;
 };
 
 unsigned long long parseNumber(const std::string& option, const std::string& text, unsigned long long max) {
@@ -162,6 +168,7 @@ const std::vector<OptionSpec>& runOptions() {
       {"--trace", true, [](RunOptions& o, const std::string& v) { o.traceFile = v; }},
       {"--plugin", true, [](RunOptions& o, const std::string& v) { o.session.pluginPath = v; }},
       {"--pretty", false, [](RunOptions& o, const std::string&) { o.pretty = true; }},
+      {"--stats", false, [](RunOptions& o, const std::string&) { o.stats = true; }},
       // Absolute now: the session runs in the game folder.
       {"--screenshots", true,
        [](RunOptions& o, const std::string& v) { o.screenshotDir = std::filesystem::absolute(v).string(); }},
@@ -208,6 +215,38 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, bool wantScript
   if (!scripts.empty()) options.script = scripts.front();
   return options;
 }
+
+// What a run cost, measured around the script alone (not the loading):
+// processor time, so that other work on the machine does not count.
+class RunStats {
+ public:
+  explicit RunStats(const sim::Session& session)
+      : session_(session),
+        frames_(session.host().frame()),
+        calls_(session.host().nativeCalls()),
+        allocations_(sim::allocationCounts().total()),
+        start_(std::clock()) {}
+
+  void print(std::FILE* out) const {
+    const double seconds = static_cast<double>(std::clock() - start_) / CLOCKS_PER_SEC;
+    const std::uint64_t frames = session_.host().frame() - frames_;
+    const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0.0;
+    std::fprintf(out, "frames: %llu\n", static_cast<unsigned long long>(frames));
+    std::fprintf(out, "frames per second: %.0f (processor time %.3f s)\n",
+                 seconds > 0 ? static_cast<double>(frames) / seconds : 0.0, seconds);
+    std::fprintf(out, "native calls per frame: %.2f\n",
+                 static_cast<double>(session_.host().nativeCalls() - calls_) * perFrame);
+    std::fprintf(out, "allocations per frame: %.4f\n",
+                 static_cast<double>(sim::allocationCounts().total() - allocations_) * perFrame);
+  }
+
+ private:
+  const sim::Session& session_;
+  std::uint64_t frames_;
+  std::uint64_t calls_;
+  std::uint64_t allocations_;
+  std::clock_t start_;
+};
 
 void loadPresets(RunOptions& options) {
   try {
@@ -260,8 +299,13 @@ int run(const std::vector<std::string>& args) {
       throw InputError(std::string("--screenshots: ") + error.what());
     }
   }
+  const RunStats stats(*session);
   try {
     scenario.run(*session, *output);
+    if (options.stats) {
+      std::cout.flush();
+      stats.print(stderr);
+    }
   } catch (const sim::ScriptError& error) {
     std::cout.flush();
     throw InputError(error.what());

@@ -286,7 +286,7 @@ std::vector<std::string> panelLines(const Session& session, const std::vector<st
   std::string sounds;
   const std::vector<Sound>& played = game.sounds;
   for (std::size_t i = played.size() > 3 ? played.size() - 3 : 0; i < played.size(); ++i)
-    sounds += (sounds.empty() ? "" : " ") + played[i].name;
+    sounds += (sounds.empty() ? "" : " ") + std::string(played[i].name);
   lines.push_back("Sounds: " + (sounds.empty() ? std::string("none") : sounds));
   return lines;
 }

@@ -99,12 +99,15 @@ Session::~Session() {
 // [SECTION] Keys and frames
 
 void Session::keyMessage(std::uint32_t key, bool isUp) {
-  bool wasDown = downKeys_.count(key) != 0;
+  const bool virtualKey = key < downKeys_.size();
+  const bool wasDown = virtualKey ? downKeys_.test(key) : otherDownKeys_.count(key) != 0;
   host_->keyMessage(key, isUp, wasDown);
-  if (isUp)
-    downKeys_.erase(key);
+  if (virtualKey)
+    downKeys_.set(key, !isUp);
+  else if (isUp)
+    otherDownKeys_.erase(key);
   else
-    downKeys_.insert(key);
+    otherDownKeys_.insert(key);
 }
 
 void Session::down(std::uint32_t key) { keyMessage(key, false); }
@@ -177,10 +180,10 @@ nlohmann::ordered_json Session::dump() {
   json draws = json::array();
   for (const Draw& draw : game_.lastFrame()) draws.push_back(drawToJson(draw));
 
+  // Reported once: the log then holds only what the next dump reports.
   json sounds = json::array();
-  if (soundsDumped_ > game_.sounds.size()) soundsDumped_ = 0;
-  for (std::size_t i = soundsDumped_; i < game_.sounds.size(); ++i) sounds.push_back(game_.sounds[i].name);
-  soundsDumped_ = game_.sounds.size();
+  for (const Sound& sound : game_.sounds) sounds.push_back(std::string(sound.name));
+  game_.sounds.clear();
 
   const Vehicle* vehicle = game_.currentVehicle();
   return json{{"frame", host_->frame()},

@@ -4,6 +4,7 @@
 // tests both drive the plug-in through this class.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,6 +52,7 @@ class Session {
   Game& game() { return game_; }
   const Game& game() const { return game_; }
   ScriptHost& host() { return *host_; }
+  const ScriptHost& host() const { return *host_; }
   const Clock& clock() const { return clock_; }
   int displayWidth() const { return options_.displayWidth; }
   int displayHeight() const { return options_.displayHeight; }
@@ -84,7 +86,8 @@ class Session {
   const std::string& error() const { return host_->protocolError(); }
 
   // The dump line: frame, tick, last display list, sounds since the last
-  // dump, player and vehicle, its keys in that order.
+  // dump (taken from the game's sound log), player and vehicle, its keys in
+  // that order.
   nlohmann::ordered_json dump();
 
  private:
@@ -102,8 +105,10 @@ class Session {
   Game game_;
   Clock clock_;
   std::unique_ptr<ScriptHost> host_;
-  std::set<std::uint32_t> downKeys_;  // keys whose last message was a key-down
-  std::size_t soundsDumped_ = 0;      // game_.sounds already reported by dump()
+  // Keys whose last message was a key-down: virtual-key codes in a bit each,
+  // so a press costs no allocation; other codes in the set.
+  std::bitset<256> downKeys_;
+  std::set<std::uint32_t> otherDownKeys_;
 };
 
 } // namespace sim

@@ -48,7 +48,7 @@ std::vector<Choice> liveryOptions(int vehicle)
   std::vector<Choice> options;
   const int count = liveryCount(vehicle);
   for (int i = 0; i < count || i == 0; ++i)
-    options.push_back({"Livery " + decimalText(i + 1), i});
+    options.push_back({("Livery " + decimalText(i + 1)).c_str(), i});
   return options;
 }
 

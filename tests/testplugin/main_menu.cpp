@@ -12,7 +12,7 @@ namespace {
 void showNumberedStatus()
 {
   static int shown = 0;  // messages shown since the plug-in was loaded
-  showStatus("Status " + decimalText(++shown));
+  showStatus(("Status " + decimalText(++shown)).c_str());
 }
 
 void runRow(int row)

@@ -1,0 +1,109 @@
+// Steady-state frames allocate nothing: for each menu, a player walks to it
+// from a freshly loaded plug-in, lets a second settle (display list storage,
+// the sound names), then keeps it open for another second, idle or with a
+// key held, while every heap allocation is counted, the plug-in's own apart
+// from the stand-in's.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "menu_walk.h"
+#include "sim/counting/allocations.h"
+
+namespace {
+
+struct SteadyMenu {
+  const char* name;
+  const char* mainRow;      // the main menu row to open; null: stay in the main menu
+  std::vector<int> rows;    // then, in each sub-menu, the row to select
+  int upPresses;            // then presses of up
+  std::uint32_t heldKey;    // held through the counted frames; 0: idle
+  const char* title;        // the menu's title, to show the walk got there
+};
+
+const SteadyMenu kSteadyMenus[] = {
+    {"MainMenuIdle", nullptr, {}, 0, 0, "Torvane v0.8"},
+    // Up from the first row shows the last eight, "Max Out & Random Look"
+    // among them: the longest caption of the main menu.
+    {"MainMenuMaxOutInView", nullptr, {}, 1, 0, "Torvane v0.8"},
+    {"MainMenuScrolling", nullptr, {}, 0, vk::Down, "Torvane v0.8"},
+    {"ModSlotMenuPreviewing", "Spoiler", {}, 0, vk::Down, "Spoiler"},
+    {"PaintListIdle", "Paint", {}, 0, 0, "Paint"},
+    {"PaintListScrolling", "Paint", {}, 0, vk::Down, "Paint"},
+    {"PrimaryColourHeld", "Paint", {0}, 0, vk::Right, "Primary"},
+    {"SecondaryColourIdle", "Paint", {1}, 0, 0, "Secondary"},
+    {"ExtraColoursHeld", "Paint", {2}, 0, vk::Left, "Extra"},
+    {"PlateEditorStepping", "Plate", {1}, 0, vk::Up, "Edit Plate"},
+};
+
+void PrintTo(const SteadyMenu& menu, std::ostream* out) { *out << menu.name; }
+
+class FrameAllocationTest : public MenuTest, public ::testing::WithParamInterface<SteadyMenu> {
+ protected:
+  void walkTo(const SteadyMenu& menu) {
+    openMenu();
+    if (menu.mainRow != nullptr) {
+      goTo(menu.mainRow);
+      press(vk::Select);
+    }
+    for (int row : menu.rows) {
+      for (int i = 0; i < row; ++i) press(vk::Down);
+      press(vk::Select);
+    }
+    for (int i = 0; i < menu.upPresses; ++i) press(vk::Up);
+  }
+
+  // A second of frames, idle or with the key held; what was allocated meanwhile.
+  sim::AllocationCounts countSecond(std::uint32_t heldKey) {
+    const sim::AllocationCounts before = sim::allocationCounts();
+    if (heldKey != 0)
+      hold(heldKey, 1000);
+    else
+      waitMs(1000);
+    const sim::AllocationCounts after = sim::allocationCounts();
+    return {after.plugin - before.plugin, after.standIn - before.standIn};
+  }
+};
+
+} // namespace
+
+// ## Each menu's frames, idle and with a key held, allocate nothing in the
+// plug-in and nothing in the stand-in.
+TEST_P(FrameAllocationTest, SteadyFramesAllocateNothing)
+{
+  const SteadyMenu& menu = GetParam();
+  start();
+  walkTo(menu);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(title(), menu.title) << "the walk did not reach the menu";
+  if (menu.upPresses > 0) {
+    ASSERT_EQ(texts().back(), "Max Out & Random Look");
+  }
+
+  countSecond(menu.heldKey);
+  const sim::AllocationCounts counted = countSecond(menu.heldKey);
+
+  EXPECT_EQ(title(), menu.title) << "the menu closed while counting";
+  EXPECT_EQ(counted.plugin, 0u) << "plug-in allocations in 60 frames";
+  EXPECT_EQ(counted.standIn, 0u) << "stand-in allocations in 60 frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, FrameAllocationTest, ::testing::ValuesIn(kSteadyMenus),
+                         [](const ::testing::TestParamInfo<SteadyMenu>& info) { return std::string(info.param.name); });
+
+// ## The count sees the plug-in's own allocations and tells them from the
+// stand-in's: the plate editor builds its character table on entry, and the
+// native calls it makes meanwhile are the stand-in's.
+TEST_F(MenuTest, AllocationCountTellsThePluginFromTheStandIn)
+{
+  start();
+  openSub("Plate");
+  press(vk::Down);
+  const sim::AllocationCounts before = sim::allocationCounts();
+  press(vk::Select);
+  const sim::AllocationCounts after = sim::allocationCounts();
+  ASSERT_EQ(title(), "Edit Plate");
+  EXPECT_GT(after.plugin - before.plugin, 0u) << "the editor's table was not counted as the plug-in's";
+}
