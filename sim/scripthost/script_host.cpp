@@ -220,6 +220,8 @@ void ScriptHost::unload()
 bool ScriptHost::scriptRegistered() const { return script_ != nullptr; }
 bool ScriptHost::keyboardHandlerRegistered() const { return keyboardHandler_ != nullptr; }
 
+thread_local bool ScriptHost::pluginRunning_ = false;
+
 void ScriptHost::fail(const std::string& message)
 {
   if (error_.empty()) error_ = message;

@@ -118,7 +118,10 @@ class ScriptHost {
   std::string error_;
   std::ostream* trace_ = nullptr;
   std::uint64_t nativeCalls_ = 0;
-  bool pluginRunning_ = false;  // set around the script's resumption and the keyboard handler
+  // Set around the script's resumption and the keyboard handler; one per
+  // thread, since a host may deliver key messages on another thread than the
+  // one that runs frames.
+  static thread_local bool pluginRunning_;
 
   enum class CallState { idle, pushing } callState_ = CallState::idle;
   std::uint64_t pendingHash_ = 0;
