@@ -220,7 +220,7 @@ void ScriptHost::unload()
 bool ScriptHost::scriptRegistered() const { return script_ != nullptr; }
 bool ScriptHost::keyboardHandlerRegistered() const { return keyboardHandler_ != nullptr; }
 
-thread_local bool ScriptHost::pluginRunning_ = false;
+thread_local bool ScriptHost::pluginRunning_ TORVANE_TLS_FAST = false;
 
 void ScriptHost::fail(const std::string& message)
 {

@@ -19,6 +19,14 @@
 #include "sim/scripthost/clock.h"
 #include "sim/game/game.h"
 
+// The stand-in library is loaded with the program, never opened later, so
+// its thread-local flags can take the fast model on ELF platforms.
+#if defined(__ELF__)
+#define TORVANE_TLS_FAST __attribute__((tls_model("initial-exec")))
+#else
+#define TORVANE_TLS_FAST
+#endif
+
 namespace sim {
 
 struct NativeDef;
@@ -121,7 +129,7 @@ class ScriptHost {
   // Set around the script's resumption and the keyboard handler; one per
   // thread, since a host may deliver key messages on another thread than the
   // one that runs frames.
-  static thread_local bool pluginRunning_;
+  static thread_local bool pluginRunning_ TORVANE_TLS_FAST;
 
   enum class CallState { idle, pushing } callState_ = CallState::idle;
   std::uint64_t pendingHash_ = 0;
