@@ -17,15 +17,12 @@
 #include <vector>
 
 #include "host/ini_file.h"
+#include "tests/ini_cases.h"
 
 namespace {
 
-struct Binding {
-  const char* key;
-  long defaultValue;
-};
-constexpr Binding kBindings[] = {{"menu_key", 0x73}, {"select_key", 0x65}, {"up_key", 0x68},  {"down_key", 0x62},
-                                 {"left_key", 0x64}, {"right_key", 0x66},  {"back_key", 0x60}};
+using ini_cases::Binding;
+using ini_cases::kBindings;
 
 struct Reading {
   int parseError;
@@ -157,19 +154,12 @@ TEST_F(IniFileTest, AgreesWithInihWhenTheFileIsMissing)
   EXPECT_EQ(describe(ours), describe(theirs));
 }
 
-// A fixed generator of our own, so the corpus is the same on every machine
-// and standard library.
+// Mutated configuration files, from a fixed generator (ini_cases.h).
 class Mutator {
  public:
-  explicit Mutator(std::uint64_t seed) : state_(seed) {}
+  explicit Mutator(std::uint64_t seed) : random_(seed) {}
 
-  std::uint32_t below(std::uint32_t n)
-  {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<std::uint32_t>(state_ % n);
-  }
+  std::uint32_t below(std::uint32_t n) { return random_.below(n); }
 
   std::string mutate(std::string bytes)
   {
@@ -222,7 +212,7 @@ class Mutator {
     }
   }
 
-  std::uint64_t state_;
+  ini_cases::Generator random_;
 };
 
 TEST_F(IniFileTest, AgreesWithInihOnAMutatedCorpus)

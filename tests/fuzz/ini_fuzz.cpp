@@ -12,15 +12,12 @@
 #include <string>
 
 #include "host/ini_file.h"
+#include "tests/ini_cases.h"
 
 namespace {
 
-struct Binding {
-  const char* key;
-  long defaultValue;
-};
-constexpr Binding kBindings[] = {{"menu_key", 0x73}, {"select_key", 0x65}, {"up_key", 0x68}, {"down_key", 0x62},
-                                 {"left_key", 0x64}, {"right_key", 0x66},  {"back_key", 0x60}};
+using ini_cases::Binding;
+using ini_cases::kBindings;
 
 // Both readers take a file name, so each input goes through a file: in
 // memory where the machine has /dev/shm.

@@ -29,6 +29,7 @@
 
 #include "host/config.h"
 #include "host/ini_file.h"
+#include "tests/ini_cases.h"
 
 #if defined(TORVANE_INI_COMPARE)
 #include <INIReader.h>
@@ -39,12 +40,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Binding {
-  const char* key;
-  long defaultValue;
-};
-constexpr Binding kBindings[] = {{"menu_key", 0x73}, {"select_key", 0x65}, {"up_key", 0x68}, {"down_key", 0x62},
-                                 {"left_key", 0x64}, {"right_key", 0x66},  {"back_key", 0x60}};
+using ini_cases::Binding;
+using ini_cases::kBindings;
 
 std::vector<fs::path> filesOf(const fs::path& dir)
 {
@@ -91,17 +88,11 @@ void writeBytes(const fs::path& path, const std::string& bytes)
 
 // [SECTION] Corpus
 
-// A fixed generator, so the corpus is the same on every machine.
+// Mutated configuration files, from a fixed generator (ini_cases.h).
 class Mutator {
  public:
-  explicit Mutator(std::uint64_t seed) : state_(seed) {}
-  std::uint32_t below(std::uint32_t n)
-  {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<std::uint32_t>(state_ % n);
-  }
+  explicit Mutator(std::uint64_t seed) : random_(seed) {}
+  std::uint32_t below(std::uint32_t n) { return random_.below(n); }
   std::string mutate(std::string bytes)
   {
     // Pieces that mean something to the syntax, the number conversion or a
@@ -138,7 +129,7 @@ class Mutator {
   }
 
  private:
-  std::uint64_t state_;
+  ini_cases::Generator random_;
 };
 
 int makeCorpus(const fs::path& dir, const fs::path& seedDir, int count)
