@@ -13,6 +13,7 @@ namespace native {
 constexpr std::uint64_t playerCharacter = 0xD80958FC74E988A6;  // () -> handle
 constexpr std::uint64_t isInAnyVehicle = 0x997ABD671D25CA0B;   // (character, 0) -> bool
 constexpr std::uint64_t vehicleOf = 0x6094AD011A2EA87D;        // (character) -> handle
+constexpr std::uint64_t prepareModKit = 0x1F2AA07F00B3217A;    // SET_VEHICLE_MOD_KIT (vehicle, 0)
 constexpr std::uint64_t playFrontendSound = 0x67C540AA08E4A6F5; // (-1, name, set, 0)
 constexpr std::uint64_t setMod = 0x6AF0636DDEDCB6DD;           // (vehicle, type, index, 1)
 constexpr std::uint64_t getMod = 0x772960298DA26FDB;           // (vehicle, type) -> index

@@ -69,16 +69,28 @@ void drawChoiceCounter(int cursor, int rowCount)
               false, true, true, true);
 }
 
-ChoiceInput readChoiceInput(int& cursor, int rowCount)
+ChoiceInput readChoiceInput(int& cursor, int rowCount, int vehicle)
 {
   bool select = false, back = false, up = false, down = false;
   pollButtons(&select, &back, &up, &down);
+  // The poll may have seen no release a moment ago; a late one still closes.
+  if (!select && !back) back = menuKeyReleased();
+  // Asked only when a press would act, so that idle frames stay as they were.
+  if (select || back || up || down) {
+    const CarCheck car = recheckCar(vehicle);
+    // Back out of any car still puts the choice back on the car just left,
+    // as leaving the car does.
+    if (!select && back && car == CarCheck::swapped) {
+      playNavSound();
+      return ChoiceInput::leave;
+    }
+    if ((select || !back) && car != CarCheck::same) return ChoiceInput::none;
+  }
   if (select) {
     playSelectSound();
     return ChoiceInput::select;
   }
-  // The poll may have seen no release a moment ago; a late one still closes.
-  if (back || menuKeyReleased()) {
+  if (back) {
     playNavSound();
     return ChoiceInput::back;
   }

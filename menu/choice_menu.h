@@ -50,9 +50,14 @@ int listedRows(int optionCount);  // optionCount >= 0
 int windowStart(int cursor, int rowCount);
 void drawChoiceCounter(int cursor, int rowCount);
 
-enum class ChoiceInput { none, select, back, move };
+// `leave` is back from a car the player no longer sits in: the committed
+// option is that car's, so nothing is put back on the car they sit in now.
+enum class ChoiceInput { none, select, back, move, leave };
 
 // Reads select, back (or a release of the menu key) and up and down, first
 // that holds wins; plays that press's sound and, for up and down, steps the
-// cursor with wrap-around over rowCount rows. The caller applies the option.
-ChoiceInput readChoiceInput(int& cursor, int rowCount);
+// cursor with wrap-around over rowCount rows. The caller applies the option
+// to `vehicle`, the car its pass took. A select or move made after the
+// player was moved out of that car reads as none, with no sound: the option
+// was one of the old car's, and the next pass takes the car afresh.
+ChoiceInput readChoiceInput(int& cursor, int rowCount, int vehicle);

@@ -12,7 +12,7 @@ void listMenu(const char* title, const ListRow* rows, int rowCount)
   std::uint32_t waitWindow = 150;
   int vehicle = 0;
   for (;;) {
-    if (!checkVehicle(vehicle)) {
+    if (checkCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);
       return;
     }
@@ -25,8 +25,11 @@ void listMenu(const char* title, const ListRow* rows, int rowCount)
     bool select = false, back = false, up = false, down = false;
     pollButtons(&select, &back, &up, &down);
     if (select) {
-      playSelectSound();
-      rows[cursor].open();
+      // The row's menu opens on the car the player sits in now.
+      if (checkCar(vehicle) != CarCheck::gone) {
+        playSelectSound();
+        rows[cursor].open();
+      }
       waitWindow = 150;
     } else if (back) {
       playNavSound();

@@ -62,6 +62,22 @@ bool checkVehicle(int& vehicle)
   return true;
 }
 
+CarCheck checkCar(int& vehicle)
+{
+  const int held = vehicle;
+  if (!checkVehicle(vehicle)) return CarCheck::gone;
+  if (held == 0 || vehicle == held) return CarCheck::same;
+  callNative(native::prepareModKit, vehicle, 0);
+  return CarCheck::swapped;
+}
+
+CarCheck recheckCar(int vehicle)
+{
+  int now = 0;
+  if (!checkVehicle(now)) return CarCheck::gone;
+  return now == vehicle ? CarCheck::same : CarCheck::swapped;
+}
+
 // The phase ends after the first frame whose tick count has reached the
 // end, measured as the signed distance from the end, not as the unsigned
 // "tick < end" of the key tests: so a window lasts its own length across the

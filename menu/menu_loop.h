@@ -25,6 +25,26 @@ Caption valueCaption(const Caption& label, int value);
 // option back on.
 bool checkVehicle(int& vehicle);
 
+// What a check finds of the car a menu holds.
+enum class CarCheck { gone, same, swapped };
+
+// The vehicle check of a menu's later passes: as checkVehicle, told apart
+// from a swap. When the player sits in another car than `vehicle` (a
+// mission or another script moved them), that car is prepared for
+// modification as the main menu prepares its own, since the menus act on it
+// from now on; `vehicle` then holds it. A `vehicle` of 0 is a first look,
+// never a swap.
+CarCheck checkCar(int& vehicle);
+
+// Asked right before a pass acts on its car, which it took before waiting
+// out its window: meanwhile the player may have been moved to another car or
+// out of any. Unlike checkCar it changes nothing: an action chosen for the old
+// car's options (a variant, a step from its colour, a toggle of its state) is
+// dropped, and the next pass takes the car afresh. An action that is no
+// choice among the old car's options (opening a menu, repair, writing a
+// plate, applying a setup) takes checkCar instead and lands on the new car.
+CarCheck recheckCar(int vehicle);
+
 // The drawing phase of a pass: draws a frame with drawFrame, runs the
 // per-frame upkeep and yields, until the wait window has passed; at least
 // one frame.

@@ -25,7 +25,7 @@ void valueAdjusterMenu(const Caption& title, ValueRow* rows, int rowCount, std::
   std::uint32_t waitWindow = 150;
   int vehicle = 0;
   for (;;) {
-    if (!checkVehicle(vehicle)) {
+    if (checkCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);
       return;
     }
@@ -43,10 +43,13 @@ void valueAdjusterMenu(const Caption& title, ValueRow* rows, int rowCount, std::
     pollButtons(&select, &back, &up, &down, &left, &right);
 
     if (left || right) {
-      playNavSound();
-      rows[cursor].value = steppedValue(rows[cursor].value, right);
-      write(vehicle, cursor);
-      waitWindow = repeatDelay;
+      // A step counts from the value this pass read, of this pass's car.
+      if (recheckCar(vehicle) == CarCheck::same) {
+        playNavSound();
+        rows[cursor].value = steppedValue(rows[cursor].value, right);
+        write(vehicle, cursor);
+        waitWindow = repeatDelay;
+      }
     } else if (back) {
       playSelectSound();
       return;

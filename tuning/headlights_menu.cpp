@@ -24,17 +24,25 @@ void headlightsMenu()
     showStatus(kNotInVehicle);
     return;
   }
-  // The game reports "on" as any non-zero value; the state doubles as the
-  // row index, so it is taken as 0 or 1.
-  int committed = callNativeInt(native::isToggleModOn, vehicle, kXenon) != 0 ? 1 : 0;
-  int cursor = committed;
+  int committed = 0;
+  int cursor = 0;
+  std::uint32_t waitWindow = 150;
+  // Read on entry, and again from a car the player is moved into under the
+  // open menu. The game reports "on" as any non-zero value; the state
+  // doubles as the row index, so it is taken as 0 or 1.
+  const auto takeCar = [&] {
+    committed = callNativeInt(native::isToggleModOn, vehicle, kXenon) != 0 ? 1 : 0;
+    cursor = committed;
+  };
+  takeCar();
   if (!headlightChoices[0].label) {
     headlightChoices[0] = {"Stock Lights", false};
     headlightChoices[1] = {"Xenon Lights", false};
   }
 
-  std::uint32_t waitWindow = 150;
-  while (checkVehicle(vehicle)) {
+  CarCheck car;
+  while ((car = checkCar(vehicle)) != CarCheck::gone) {
+    if (car == CarCheck::swapped) takeCar();
     for (int i = 0; i < kRowCount; ++i) headlightChoices[i].selected = i == committed;
 
     drawForWindow(waitWindow, [&] {
@@ -44,13 +52,15 @@ void headlightsMenu()
     });
     waitWindow = 0;
 
-    switch (readChoiceInput(cursor, kRowCount)) {
+    switch (readChoiceInput(cursor, kRowCount, vehicle)) {
       case ChoiceInput::select:
         committed = cursor;
         waitWindow = 150;
         break;
       case ChoiceInput::back:
         callNative(native::toggleMod, vehicle, kXenon, committed);
+        return;
+      case ChoiceInput::leave:
         return;
       case ChoiceInput::move:
         callNative(native::toggleMod, vehicle, kXenon, cursor);

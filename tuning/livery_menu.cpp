@@ -35,30 +35,42 @@ void liveryMenu()
     showStatus(kNotInVehicle);
     return;
   }
-  int committed = callNativeInt(getLivery, vehicle);
-  const int liveryCount = callNativeInt(native::liveryCount, vehicle);
-  // Nothing to list: the main menu offers the row only for two or more, but
-  // the count is the game's answer at this moment.
-  if (liveryCount <= 0) return;
-
-  // The cursor stays on the rows listed.
-  const int rowCount = listedRows(liveryCount);
-  int cursor = startRow(committed, rowCount);
+  int committed = 0;
+  int rowCount = 0;
+  int cursor = 0;
   // False while a fitted livery without a row is on the vehicle and the
   // highlighted row has not been previewed yet.
-  bool cursorFitted = cursor == committed;
+  bool cursorFitted = false;
   std::uint32_t waitWindow = 150;
   // With part_names: the game's names of the rows in view, read again
   // whenever the window moves; empty for a livery without a name.
   std::array<Caption, kLiveryRows> names;
   int namesFirst = -1;
+  // What the menu shows of the car: read on entry, and again from a car the
+  // player is moved into under the open menu. False when there is nothing to
+  // list: the main menu offers the row only for two or more, but the count
+  // is the game's answer at this moment.
+  const auto takeCar = [&] {
+    committed = callNativeInt(getLivery, vehicle);
+    const int liveryCount = callNativeInt(native::liveryCount, vehicle);
+    if (liveryCount <= 0) return false;
+    // The cursor stays on the rows listed.
+    rowCount = listedRows(liveryCount);
+    cursor = startRow(committed, rowCount);
+    cursorFitted = cursor == committed;
+    namesFirst = -1;
+    return true;
+  };
+  if (!takeCar()) return;
 
   for (;;) {
-    if (!checkVehicle(vehicle)) {
+    const CarCheck car = checkCar(vehicle);
+    if (car == CarCheck::gone) {
       applyLivery(vehicle, committed);
       showStatus(kNotInVehicle);
       return;
     }
+    if (car == CarCheck::swapped && !takeCar()) return;
     const int first = windowStart(cursor, rowCount);
     for (int i = 0; i < kLiveryRows; ++i) liveryChoices[i] = {first + i, first + i == committed, first + i < rowCount};
     if (extras.partNames && first != namesFirst) {
@@ -82,7 +94,7 @@ void liveryMenu()
     });
     waitWindow = 0;
 
-    switch (readChoiceInput(cursor, rowCount)) {
+    switch (readChoiceInput(cursor, rowCount, vehicle)) {
       case ChoiceInput::select:
         // What is chosen is what the player sees highlighted.
         if (!cursorFitted) applyLivery(vehicle, cursor);
@@ -92,6 +104,8 @@ void liveryMenu()
         break;
       case ChoiceInput::back:
         applyLivery(vehicle, committed);
+        return;
+      case ChoiceInput::leave:
         return;
       case ChoiceInput::move:
         applyLivery(vehicle, cursor);

@@ -15,7 +15,6 @@
 #include "tuning/tuning.h"
 
 namespace {
-constexpr std::uint64_t prepareModKit = 0x1F2AA07F00B3217A;  // (vehicle, 0)
 constexpr std::uint64_t repairVehicle = 0x115722B1B9C14C1C;  // (vehicle)
 } // namespace
 
@@ -196,7 +195,7 @@ void mainMenu()
       showStatus(kNotInVehicle);
       return;
     }
-    callNative(prepareModKit, vehicle, 0);
+    callNative(native::prepareModKit, vehicle, 0);
     refreshAvailability(vehicle);
 
     drawForWindow(waitWindow, [&] { drawMainMenuFrame(title, left); });
@@ -211,9 +210,16 @@ void mainMenu()
       return;
     }
     if (select) {
+      // The row acts on the car the player sits in now, which the window
+      // may have swapped: that car is prepared, and the row must be on offer
+      // for it too. Left in the window, the next pass says so.
       if (mainMenuItems[mainMenuPos].available) {
-        playSelectSound();
-        runRowAction(mainMenuPos, vehicle);
+        const CarCheck car = checkCar(vehicle);
+        if (car == CarCheck::swapped) refreshAvailability(vehicle);
+        if (car != CarCheck::gone && mainMenuItems[mainMenuPos].available) {
+          playSelectSound();
+          runRowAction(mainMenuPos, vehicle);
+        }
       }
       // Give a key still held from the sub-menu time to be let go.
       waitWindow = 200;

@@ -36,31 +36,44 @@ void modSlotMenu(int modType, const char* title)
     showStatus(kNotInVehicle);
     return;
   }
-  int committed = callNativeInt(native::getMod, vehicle, modType);
-  const int variantCount = callNativeInt(native::modCount, vehicle, modType);
-  if (variantCount < 0) return;  // not even the stock part to list
-
-  // The stock part's row, then the variants listed; the cursor stays on the
-  // rows listed.
-  const int rowCount = listedRows(std::min(variantCount, INT_MAX - 1) + 1);
-  // The fitted variant's row, or a place off the list on its side.
-  const int fittedRow = static_cast<int>(std::clamp(committed + 1LL, -1LL, static_cast<long long>(rowCount)));
-  int cursor = startRow(fittedRow, rowCount);
+  int committed = 0;
+  int rowCount = 0;
+  int cursor = 0;
   // False while a fitted variant without a row is on the vehicle and the
   // highlighted row has not been previewed yet.
-  bool cursorFitted = cursor == fittedRow;
+  bool cursorFitted = false;
   std::uint32_t waitWindow = 150;
   // With part_names: the game's names of the rows in view, read again
   // whenever the window moves; empty for a variant without a name.
   std::array<Caption, kModChoiceRows> names;
   int namesFirst = -1;
+  // What the menu shows of the car: read on entry, and again from a car the
+  // player is moved into under the open menu. False when the car lists
+  // nothing, not even the stock part.
+  const auto takeCar = [&] {
+    committed = callNativeInt(native::getMod, vehicle, modType);
+    const int variantCount = callNativeInt(native::modCount, vehicle, modType);
+    if (variantCount < 0) return false;
+    // The stock part's row, then the variants listed; the cursor stays on
+    // the rows listed.
+    rowCount = listedRows(std::min(variantCount, INT_MAX - 1) + 1);
+    // The fitted variant's row, or a place off the list on its side.
+    const int fittedRow = static_cast<int>(std::clamp(committed + 1LL, -1LL, static_cast<long long>(rowCount)));
+    cursor = startRow(fittedRow, rowCount);
+    cursorFitted = cursor == fittedRow;
+    namesFirst = -1;
+    return true;
+  };
+  if (!takeCar()) return;
 
   for (;;) {
-    if (!checkVehicle(vehicle)) {
+    const CarCheck car = checkCar(vehicle);
+    if (car == CarCheck::gone) {
       fitMod(vehicle, modType, committed);
       showStatus(kNotInVehicle);
       return;
     }
+    if (car == CarCheck::swapped && !takeCar()) return;
     const int first = windowStart(cursor, rowCount);
     for (int i = 0; i < kModChoiceRows; ++i) {
       const int value = first + i - 1;
@@ -92,7 +105,7 @@ void modSlotMenu(int modType, const char* title)
     });
     waitWindow = 0;
 
-    switch (readChoiceInput(cursor, rowCount)) {
+    switch (readChoiceInput(cursor, rowCount, vehicle)) {
       case ChoiceInput::select:
         // What is chosen is what the player sees highlighted.
         if (!cursorFitted) fitMod(vehicle, modType, cursor - 1);
@@ -102,6 +115,8 @@ void modSlotMenu(int modType, const char* title)
         break;
       case ChoiceInput::back:
         fitMod(vehicle, modType, committed);
+        return;
+      case ChoiceInput::leave:
         return;
       case ChoiceInput::move:
         fitMod(vehicle, modType, cursor - 1);

@@ -35,20 +35,32 @@ void plateStyleMenu()
     showStatus(kNotInVehicle);
     return;
   }
-  int committed = callNativeInt(plateStyle, vehicle);
-  const int styleCount = callNativeInt(plateStyleCount);
-  // The cursor and the wrap-around stay among the rows listed.
-  const int rowCount = listedRows(std::max(styleCount, 0));
-  if (rowCount == 0) return;  // nothing to choose from
-  // A fitted style without a row (negative, or beyond the rows) starts the
-  // cursor on the nearest row; no row is marked until the player selects.
-  int cursor = startRow(committed, rowCount);
+  int committed = 0;
+  int rowCount = 0;
+  int cursor = 0;
   // The style the vehicle shows: the one read on entry, then each preview.
-  int fitted = committed;
+  int fitted = 0;
+  std::uint32_t waitWindow = 150;
+  // Read on entry, and again from a car the player is moved into under the
+  // open menu. False when there is nothing to choose from.
+  const auto takeCar = [&] {
+    committed = callNativeInt(plateStyle, vehicle);
+    const int styleCount = callNativeInt(plateStyleCount);
+    // The cursor and the wrap-around stay among the rows listed.
+    rowCount = listedRows(std::max(styleCount, 0));
+    if (rowCount == 0) return false;
+    // A fitted style without a row (negative, or beyond the rows) starts the
+    // cursor on the nearest row; no row is marked until the player selects.
+    cursor = startRow(committed, rowCount);
+    fitted = committed;
+    return true;
+  };
+  if (!takeCar()) return;
 
   callNative(plateStylePassNative, 1);
-  std::uint32_t waitWindow = 150;
-  while (checkVehicle(vehicle)) {
+  CarCheck car;
+  while ((car = checkCar(vehicle)) != CarCheck::gone) {
+    if (car == CarCheck::swapped && !takeCar()) return;
     const int first = windowStart(cursor, rowCount);
     for (int i = 0; i < kStyleRows; ++i)
       plateStyleChoices[i] = {first + i, first + i == committed, first + i < rowCount};
@@ -64,7 +76,7 @@ void plateStyleMenu()
     });
     waitWindow = 0;
 
-    switch (readChoiceInput(cursor, rowCount)) {
+    switch (readChoiceInput(cursor, rowCount, vehicle)) {
       case ChoiceInput::select:
         committed = cursor;
         // Only when the fitted style had no row and the cursor never moved
@@ -77,6 +89,8 @@ void plateStyleMenu()
         break;
       case ChoiceInput::back:
         callNative(setPlateStyle, vehicle, committed);
+        return;
+      case ChoiceInput::leave:
         return;
       case ChoiceInput::move:
         fitted = cursor;

@@ -147,8 +147,12 @@ void plateTextEditor()
       waitWindow = 150;
     } else if (select) {
       // The wait window stays 0: a held select writes again on every pass.
-      playNavSound();
-      commitPlateText(vehicle);
+      // The text is the player's, not a choice among a car's options: it is
+      // written on the car the player sits in now.
+      if (checkCar(vehicle) != CarCheck::gone) {
+        playNavSound();
+        commitPlateText(vehicle);
+      }
     } else if (back) {
       playNavSound();
       return;
@@ -159,7 +163,7 @@ void plateTextEditor()
       slot.text = plateCharset[slot.charIndex];
       waitWindow = 150;
     }
-    if (!checkVehicle(vehicle)) {
+    if (checkCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);
       return;
     }

@@ -116,7 +116,7 @@ void slotMenu(SetupsFile& file, int slot)
   std::uint32_t waitWindow = 150;
   int vehicle = 0;
   for (;;) {
-    if (!checkVehicle(vehicle)) {
+    if (checkCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);
       return;
     }
@@ -130,8 +130,9 @@ void slotMenu(SetupsFile& file, int slot)
     bool select = false, back = false, up = false, down = false;
     pollButtons(&select, &back, &up, &down);
     if (select) {
-      // A dimmed row does nothing, as in the main menu.
-      if (cursor == kSaveRow || saved) {
+      // A dimmed row does nothing, as in the main menu. A setup is saved from,
+      // or applied to, the car the player sits in now.
+      if ((cursor == kSaveRow || saved) && checkCar(vehicle) != CarCheck::gone) {
         playSelectSound();
         runSlotAction(file, slot, cursor, vehicle);
       }
@@ -159,7 +160,7 @@ void savedSetupsMenu()
   int cursor = 0;
   std::uint32_t waitWindow = 150;
   for (;;) {
-    if (!checkVehicle(vehicle)) {
+    if (checkCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);
       return;
     }
@@ -173,8 +174,10 @@ void savedSetupsMenu()
     bool select = false, back = false, up = false, down = false;
     pollButtons(&select, &back, &up, &down);
     if (select) {
-      playSelectSound();
-      slotMenu(file, cursor);
+      if (checkCar(vehicle) != CarCheck::gone) {
+        playSelectSound();
+        slotMenu(file, cursor);
+      }
       waitWindow = 150;
     } else if (back) {
       playNavSound();

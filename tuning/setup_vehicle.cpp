@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint64_t prepareModKit = 0x1F2AA07F00B3217A;      // SET_VEHICLE_MOD_KIT (vehicle, 0)
 constexpr std::uint64_t windowTint = 0x0EE21293DAD47C95;         // GET_VEHICLE_WINDOW_TINT (vehicle) -> tint
 constexpr std::uint64_t livery = 0x2BB9230590DA5E8A;             // GET_VEHICLE_LIVERY (vehicle) -> index
 constexpr std::uint64_t setLivery = 0x60BF608F1B8CD1B6;          // SET_VEHICLE_LIVERY (vehicle, index)
@@ -105,7 +104,7 @@ Setup readSetup(int vehicle)
 int applySetup(int vehicle, const Setup& setup)
 {
   int missing = 0;
-  callNative(prepareModKit, vehicle, 0);
+  callNative(native::prepareModKit, vehicle, 0);
   // The wheel designs a car offers depend on its wheel category: the
   // category goes first, so the design is counted among the right ones.
   callNative(native::setWheelCategory, vehicle, setup.wheelCategory);

@@ -30,17 +30,25 @@ void turboMenu()
     return;
   }
   const int rowCount = static_cast<int>(turboChoices.size());
-  // The game answers a boolean; any non-zero is "on", row 1.
-  int committed = callNativeInt(native::isToggleModOn, vehicle, kTurbo) != 0 ? 1 : 0;
-  int cursor = committed;
+  int committed = 0;
+  int cursor = 0;
   std::uint32_t waitWindow = 150;
+  // Read on entry, and again from a car the player is moved into under the
+  // open menu. The game answers a boolean; any non-zero is "on", row 1.
+  const auto takeCar = [&] {
+    committed = callNativeInt(native::isToggleModOn, vehicle, kTurbo) != 0 ? 1 : 0;
+    cursor = committed;
+  };
+  takeCar();
 
   for (;;) {
-    if (!checkVehicle(vehicle)) {
+    const CarCheck car = checkCar(vehicle);
+    if (car == CarCheck::gone) {
       applyTurbo(vehicle, committed);
       showStatus(kNotInVehicle);
       return;
     }
+    if (car == CarCheck::swapped) takeCar();
     for (int i = 0; i < rowCount; ++i) turboChoices[i].selected = i == committed;
 
     drawForWindow(waitWindow, [&] {
@@ -50,13 +58,15 @@ void turboMenu()
     });
     waitWindow = 0;
 
-    switch (readChoiceInput(cursor, rowCount)) {
+    switch (readChoiceInput(cursor, rowCount, vehicle)) {
       case ChoiceInput::select:
         committed = cursor;
         waitWindow = 150;
         break;
       case ChoiceInput::back:
         applyTurbo(vehicle, committed);
+        return;
+      case ChoiceInput::leave:
         return;
       case ChoiceInput::move:
         applyTurbo(vehicle, cursor);

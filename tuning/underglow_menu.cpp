@@ -35,7 +35,7 @@ void underglowMenu()
   int cursor = 0;
   std::uint32_t waitWindow = 150;
   int vehicle = 0;
-  while (checkVehicle(vehicle)) {
+  while (checkCar(vehicle) != CarCheck::gone) {
     for (int i = 0; i < kColorRow; ++i) underglowRows[i].on = callNativeInt(underglowOn, vehicle, underglowRows[i].side);
 
     drawForWindow(waitWindow, [&] {
@@ -51,11 +51,17 @@ void underglowMenu()
     bool select = false, back = false, up = false, down = false;
     pollButtons(&select, &back, &up, &down);
     if (select) {
-      playSelectSound();
-      if (cursor == kColorRow)
-        underglowColorMenu();
-      else
-        callNative(setUnderglowOn, vehicle, underglowRows[cursor].side, underglowRows[cursor].on == 0 ? 1 : 0);
+      // The colour menu opens on the car the player sits in now; a side is
+      // switched from the state this pass read, so only on the same car.
+      const bool acts = cursor == kColorRow ? checkCar(vehicle) != CarCheck::gone
+                                            : recheckCar(vehicle) == CarCheck::same;
+      if (acts) {
+        playSelectSound();
+        if (cursor == kColorRow)
+          underglowColorMenu();
+        else
+          callNative(setUnderglowOn, vehicle, underglowRows[cursor].side, underglowRows[cursor].on == 0 ? 1 : 0);
+      }
       waitWindow = 150;
     } else if (back) {
       playSelectSound();

@@ -28,7 +28,7 @@ void wheelAccessoriesMenu()
   std::uint32_t waitWindow = 150;
   int vehicle = 0;
   for (;;) {
-    if (!checkVehicle(vehicle)) {
+    if (checkCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);
       return;
     }
@@ -45,11 +45,16 @@ void wheelAccessoriesMenu()
     bool select = false, back = false, up = false, down = false;
     pollButtons(&select, &back, &up, &down);
     if (select) {
-      playSelectSound();
-      if (cursor == 0)
-        callNative(setTyresCanBurst, vehicle, accessoryRows[0].selected ? 1 : 0);
-      else
-        smokeColorMenu();
+      // The tyres are switched from the state this pass read, so only on the
+      // same car; the colour menu opens on the car the player sits in now.
+      const bool acts = cursor == 0 ? recheckCar(vehicle) == CarCheck::same : checkCar(vehicle) != CarCheck::gone;
+      if (acts) {
+        playSelectSound();
+        if (cursor == 0)
+          callNative(setTyresCanBurst, vehicle, accessoryRows[0].selected ? 1 : 0);
+        else
+          smokeColorMenu();
+      }
       waitWindow = 150;
     } else if (back) {
       playNavSound();

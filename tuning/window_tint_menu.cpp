@@ -49,20 +49,29 @@ void windowTintMenu()
     return;
   }
   const int rowCount = static_cast<int>(tintChoices.size());
-  int committed = callNativeInt(getWindowTint, vehicle);
-  // A tint the menu does not offer starts on "None"; it stays committed, so
-  // back or leaving puts it back.
-  const int fittedRow = tintRow(committed);
-  int cursor = startRow(fittedRow, rowCount);
-  bool cursorFitted = fittedRow >= 0;
+  int committed = 0;
+  int cursor = 0;
+  bool cursorFitted = false;
   std::uint32_t waitWindow = 150;
+  // Read on entry, and again from a car the player is moved into under the
+  // open menu. A tint the menu does not offer starts on "None"; it stays
+  // committed, so back or leaving puts it back.
+  const auto takeCar = [&] {
+    committed = callNativeInt(getWindowTint, vehicle);
+    const int fittedRow = tintRow(committed);
+    cursor = startRow(fittedRow, rowCount);
+    cursorFitted = fittedRow >= 0;
+  };
+  takeCar();
 
   for (;;) {
-    if (!checkVehicle(vehicle)) {
+    const CarCheck car = checkCar(vehicle);
+    if (car == CarCheck::gone) {
       applyTint(vehicle, committed);
       showStatus(kNotInVehicle);
       return;
     }
+    if (car == CarCheck::swapped) takeCar();
     for (TintChoice& choice : tintChoices) choice.selected = choice.tint == committed;
 
     drawForWindow(waitWindow, [&] {
@@ -72,7 +81,7 @@ void windowTintMenu()
     });
     waitWindow = 0;
 
-    switch (readChoiceInput(cursor, rowCount)) {
+    switch (readChoiceInput(cursor, rowCount, vehicle)) {
       case ChoiceInput::select:
         // What is chosen is what the player sees highlighted.
         if (!cursorFitted) applyTint(vehicle, tintChoices[cursor].tint);
@@ -82,6 +91,8 @@ void windowTintMenu()
         break;
       case ChoiceInput::back:
         applyTint(vehicle, committed);
+        return;
+      case ChoiceInput::leave:
         return;
       case ChoiceInput::move:
         applyTint(vehicle, tintChoices[cursor].tint);

@@ -94,6 +94,9 @@ struct Player {
   int index = 0;       // the player's index
   bool inVehicle = false;
   int vehicle = 0;     // handle of the vehicle sat in, or last left; 0 none
+  // The handle GET_VEHICLE_PED_IS_USING last answered, 0 for none: what a
+  // script last took as the player's car, which may be one since left.
+  int vehicleAnswered = 0;
   bool dead = false;
   bool arrested = false;
 };
@@ -168,6 +171,7 @@ class Game {
   const Vehicle* vehicle(int handle) const;
   Vehicle* currentVehicle();                 // the one sat in or last left
   const Vehicle* currentVehicle() const;
+  const std::map<int, Vehicle>& vehicles() const { return vehicles_; }
 
   // The player's situation.
   Player player;

@@ -27,7 +27,8 @@ NativeGroup playerNatives()
       {0x6094AD011A2EA87D, "GET_VEHICLE_PED_IS_USING", {A::i32}, Ret::i32,
        [](NativeCall& c) {
          requireCharacter(c, 0);
-         c.result(c.game.player.inVehicle ? c.game.player.vehicle : 0);
+         c.game.player.vehicleAnswered = c.game.player.inVehicle ? c.game.player.vehicle : 0;
+         c.result(c.game.player.vehicleAnswered);
        }},
       // The second argument is documented without a meaning; the game's own
       // scripts pass 0.

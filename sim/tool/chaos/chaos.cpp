@@ -22,6 +22,8 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 #include <variant>
 
 #include "sim/drive/bindings.h"
@@ -349,6 +351,15 @@ int fieldValue(const ChoiceField& field, const Vehicle& v)
   return 0;
 }
 
+// Whether a car prepared for modification takes the value: the menus
+// prepare every car they act on, so a part that a prepared car would take is
+// one the car must wear once chosen.
+bool preparedCarAccepts(const ChoiceField& field, const Vehicle& v, int value)
+{
+  if (v.refusesFits) return false;
+  return field.kind != ChoiceField::Kind::mod || (value >= -1 && value < v.modCounts[field.type]);
+}
+
 bool gameAccepts(const ChoiceField& field, const Vehicle& v, int value)
 {
   if (v.refusesFits) return false;
@@ -409,6 +420,7 @@ struct ChoiceRows {
   std::vector<int> values;
   std::optional<int> marked;
   bool markUnknown = false;  // the marked row's value cannot be told (a name two parts share)
+  bool markHighlighted = false;  // the cursor is on the marked row
 };
 
 ChoiceRows choiceRows(const std::string& title, const ChoiceField& field, const Vehicle* vehicle,
@@ -427,7 +439,10 @@ ChoiceRows choiceRows(const std::string& title, const ChoiceField& field, const 
       continue;
     }
     result.values.push_back(*value);
-    if (marked) result.marked = value;
+    if (marked) {
+      result.marked = value;
+      result.markHighlighted = row.highlighted;
+    }
   }
   return result;
 }
@@ -482,6 +497,18 @@ class RestoreCheck {
       if (shown.marked) committed_ = *shown.marked;
       // What was committed can no longer be told: nothing to judge.
       if (shown.markUnknown) judged_ = false;
+      // The cursor on the marked row: that option was previewed or fitted on
+      // select, so the car wears it, once the menu's pass has taken the car
+      // the player sits in (frames drawn in a window begun before a swap
+      // still show the old car's rows).
+      const bool drawnForThisCar = game.player.inVehicle && game.player.vehicleAnswered == game.player.vehicle;
+      if (!fault && enabled_ && vehicle != nullptr && drawnForThisCar && shown.marked && shown.markHighlighted &&
+          preparedCarAccepts(field->second, *vehicle, *shown.marked)) {
+        const int worn = fieldValue(field->second, *vehicle);
+        if (worn != *shown.marked)
+          fault = ChaosFault{"mark", "the " + title + " menu marks " + std::to_string(*shown.marked) +
+                                         " as chosen, but the car wears " + std::to_string(worn)};
+      }
     }
     // A pass of another menu has taken the vehicle afresh since; a frame
     // without menus may be the one after a pause, with the old vehicle still held.
@@ -512,6 +539,51 @@ class RestoreCheck {
   int committed_ = 0;
   bool vehicleChanged_ = false;  // since a menu was last seen drawn
   bool selectHeard_ = false;
+};
+
+// What the menus may change of a car. Compared field by field after every
+// command: cheap enough for millions of frames, unlike the car's JSON.
+auto carState(const Vehicle& v)
+{
+  return std::make_tuple(v.modKit, v.mods, v.toggles, v.customTires, v.windowTint, v.wheelCategory, v.livery,
+                         v.plateStyle, v.plateText, v.primaryColor, v.secondaryColor, v.pearlescent, v.secondExtra,
+                         v.smokeColor, v.tyresCanBurst, v.underglow, v.underglowColor, v.damaged);
+}
+using CarState = decltype(carState(std::declval<const Vehicle&>()));
+
+// Every change the menus make lands on the car the player sits in: while
+// they sit in one, no other car changes. Out of any car, a choice menu still
+// puts its committed option back on the car just left, as it should.
+class OtherCarsCheck {
+ public:
+  explicit OtherCarsCheck(bool enabled) : enabled_(enabled) {}
+
+  void before(const Game& game)
+  {
+    others_.clear();
+    sat_ = enabled_ && game.player.inVehicle ? game.player.vehicle : 0;
+    if (sat_ == 0) return;
+    for (const auto& [handle, vehicle] : game.vehicles())
+      if (handle != sat_) others_.emplace_back(handle, carState(vehicle));
+  }
+
+  std::optional<ChaosFault> after(const Game& game) const
+  {
+    // A command that moved the player runs no frame: nothing to judge.
+    if (sat_ == 0 || !game.player.inVehicle || game.player.vehicle != sat_) return std::nullopt;
+    for (const auto& [handle, before] : others_) {
+      const Vehicle* now = game.vehicle(handle);
+      if (now != nullptr && carState(*now) != before)
+        return ChaosFault{"car", "car " + std::to_string(handle) + " changed while the player sat in car " +
+                                     std::to_string(sat_)};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  bool enabled_;
+  int sat_ = 0;  // the car sat in when the command began; 0 none or not judged
+  std::vector<std::pair<int, CarState>> others_;  // every other car as it was
 };
 
 // The menu key the recovery uses, when the configuration gives one that a
@@ -600,6 +672,7 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
   // A game that moves handles every frame takes back no fit made with the
   // handle of an earlier frame, so there is nothing to hold the menus to.
   RestoreCheck restore(!setup.hostile.newHandleEveryFrame, session.game().player.vehicle);
+  OtherCarsCheck otherCars(!setup.hostile.newHandleEveryFrame);
   std::set<std::uint32_t> down;
   std::size_t step = 0;
   for (const ScenarioStep& command : scenario.steps()) {
@@ -609,6 +682,7 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
     // The game's sound log keeps only a bounded tail; emptied here, it holds
     // just this command's sounds.
     session.game().sounds.clear();
+    otherCars.before(session.game());
     command.run(context);
     std::istringstream words(command.text);
     std::string verb, key;
@@ -621,8 +695,10 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
       const auto& sounds = session.game().sounds;
       const bool selectHeard = std::any_of(sounds.begin(), sounds.end(),
                                            [](const Sound& sound) { return sound.name == "SELECT"; });
-      result.fault = restore.observe(session.game(), session.host().frame() - framesBefore, selectHeard,
-                                     result.restoreChecks);
+      result.fault = otherCars.after(session.game());
+      if (!result.fault)
+        result.fault = restore.observe(session.game(), session.host().frame() - framesBefore, selectHeard,
+                                       result.restoreChecks);
     }
     if (result.fault) {
       result.faultStep = step;

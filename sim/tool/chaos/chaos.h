@@ -38,7 +38,7 @@ struct ChaosSetup {
 };
 
 struct ChaosFault {
-  std::string check;    // which invariant: "protocol", "restore", "recovery"
+  std::string check;    // which invariant: "protocol", "restore", "mark", "car", "recovery"
   std::string message;  // what was seen
 };
 
