@@ -5,6 +5,7 @@
 // / untraced.
 //
 //   build/default/bench/torvane_bench [--benchmark_filter=REGEX]
+//   build/default/bench/torvane_bench --instructions [FRAMES]   (under callgrind: bench/instructions)
 //
 // Each benchmark runs three times; the summary takes the medians.
 //
@@ -25,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,7 @@
 #include "bench/replay.h"
 #include "sim/counting/allocations.h"
 #include "sim/game/natives.h"
+#include "sim/drive/screen_rows.h"
 #include "sim/drive/session.h"
 
 namespace {
@@ -45,38 +48,79 @@ constexpr std::uint32_t kMenuKey = 0x73, kSelect = 0x65, kUp = 0x68, kDown = 0x6
 
 // [SECTION] Scenarios: a menu reached as a player reaches it, then kept open.
 
+// The extras a scenario plays with: none (the shipped file), or every one,
+// on a 21:9 display and a car with long lists of named parts.
+enum class Extras { off, on };
+
+const char* const kEveryExtra =
+    "[extras]\nall_parts=1\npart_names=1\nmenu_x=100\nmenu_scale=120\nwide_screen=1\n"
+    "saved_setups=1\ncontroller=1\nblock_game_keys=1\n";
+// Saved, unreadable and empty slots, as a player's file holds them.
+const char* const kSavedSetups = "[setup2]\nmodel=\"x\"\n[setup3]\nspoiler=1\n";
+
 struct Scenario {
   const char* name;
+  Extras extras;
   int mainRow;            // the main menu row to open; -1: stay in the main menu
   std::vector<int> rows;  // then, in each sub-menu, the row to select
   std::uint32_t heldKey;  // held through the measured frames; 0: idle
+  const char* title;      // the title the walk ends at, so a changed menu cannot be measured unnoticed
+  std::optional<sim::PadButton> heldButton = std::nullopt;  // a pad button held through them
 };
 
 const Scenario kScenarios[] = {
-    {"MainMenuIdle", -1, {}, 0},
-    {"MainMenuScrolling", -1, {}, kDown},
-    {"ModSlotPreviewing", 17, {}, kDown},  // Spoiler, previewing variant after variant
-    {"ColourValueHeld", 13, {0}, kRight},  // Paint > Custom Primary, red stepping up
-    {"PlateEditor", 14, {1}, 0},           // Plate > Plate Text
+    {"MainMenuIdle", Extras::off, -1, {}, 0, "Torvane v0.8"},
+    {"MainMenuScrolling", Extras::off, -1, {}, kDown, "Torvane v0.8"},
+    {"ModSlotPreviewing", Extras::off, 17, {}, kDown, "Spoiler"},  // previewing variant after variant
+    {"ColourValueHeld", Extras::off, 13, {0}, kRight, "Primary"},   // Paint > Custom Primary, red stepping up
+    {"PlateEditor", Extras::off, 14, {1}, 0, "Edit Plate"},         // Plate > Plate Text
+    {"ExtrasMainMenuIdle", Extras::on, -1, {}, 0, "Torvane v0.8"},
+    {"ExtrasNamedListScrolling", Extras::on, 17, {}, kDown, "Spoiler"},  // every spoiler, named
+    {"ExtrasSavedSetupsScrolling", Extras::on, 25, {}, kDown, "Saved Setups"},
+    {"ExtrasSetupSlotIdle", Extras::on, 25, {2}, 0, "Setup 3"},  // a saved setup
+    {"ExtrasPadColourHeld", Extras::on, 13, {0}, 0, "Primary", sim::PadButton::dpadRight},
 };
 
-// A game folder with the shipped key bindings, made once.
-const fs::path& gameDir()
+// A game folder with the shipped key bindings, or with every extra on and
+// a file of saved setups; each made once.
+fs::path newGameDir(Extras extras)
 {
-  static const fs::path dir = [] {
-    std::string pattern = (fs::temp_directory_path() / "torvane-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a game folder");
-    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "TorvaneConfig.ini", fs::path(pattern) / "TorvaneConfig.ini");
-    return fs::path(pattern);
-  }();
+  std::string pattern = (fs::temp_directory_path() / "torvane-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a game folder");
+  const fs::path dir(pattern);
+  fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "TorvaneConfig.ini", dir / "TorvaneConfig.ini");
+  if (extras == Extras::on) {
+    std::ofstream(dir / "TorvaneConfig.ini", std::ios::app) << "\n" << kEveryExtra;
+    std::ofstream(dir / "TorvaneSetups.ini") << kSavedSetups;
+  }
   return dir;
 }
 
-std::unique_ptr<sim::Session> newSession(const char* plugin)
+fs::path gameDirs[2];  // by Extras; made on first use, removed at exit
+
+const fs::path& gameDir(Extras extras)
+{
+  fs::path& dir = gameDirs[static_cast<int>(extras)];
+  if (dir.empty()) dir = newGameDir(extras);
+  return dir;
+}
+
+void removeGameDirs()
+{
+  std::error_code ignored;
+  for (const fs::path& dir : gameDirs)
+    if (!dir.empty()) fs::remove_all(dir, ignored);
+}
+
+std::unique_ptr<sim::Session> newSession(const char* plugin, Extras extras)
 {
   sim::SessionOptions options;
   options.pluginPath = plugin;
-  options.gameDir = gameDir().string();
+  options.gameDir = gameDir(extras).string();
+  if (extras == Extras::on) {
+    options.vehicle = "showroom";
+    options.displayWidth = 2560;
+  }
   auto session = std::make_unique<sim::Session>(std::move(options));
   session->waitFrames(2);
   return session;
@@ -100,6 +144,11 @@ void walkTo(sim::Session& session, const Scenario& scenario)
     press(session, kSelect);
   }
   if (!session.ok()) throw std::runtime_error(session.error());
+  const std::string title = sim::titleOf(sim::screenRows(session.game().lastFrame()));
+  if (title != scenario.title)
+    throw std::runtime_error(std::string(scenario.name) + ": the walk ended at \"" + title + "\", not at \"" +
+                             scenario.title + "\"");
+  if (scenario.heldButton) session.padDown(*scenario.heldButton);
 }
 
 // One frame of the scenario: a held key repeats every other frame, about
@@ -127,7 +176,7 @@ std::unique_ptr<Recording> record(const Scenario& scenario)
   auto recording = std::make_unique<Recording>();
   std::ostringstream trace;
   {
-    auto session = newSession(TORVANE_PLUGIN_PATH);
+    auto session = newSession(TORVANE_PLUGIN_PATH, scenario.extras);
     walkTo(*session, scenario);
     for (int i = 0; i < 60; ++i) frame(*session, scenario, static_cast<std::uint64_t>(i));
     session->host().setTrace(&trace);
@@ -172,9 +221,9 @@ std::unique_ptr<Recording> record(const Scenario& scenario)
 }
 
 // The replay plug-in, loaded, playing the recording.
-std::unique_ptr<sim::Session> replaySession(const Recording& recording)
+std::unique_ptr<sim::Session> replaySession(const Recording& recording, Extras extras)
 {
-  auto session = newSession(REPLAY_PLUGIN_PATH);
+  auto session = newSession(REPLAY_PLUGIN_PATH, extras);
   void* module = dlopen(REPLAY_PLUGIN_PATH, RTLD_NOW | RTLD_NOLOAD);
   if (module == nullptr) throw std::runtime_error("the replay plug-in is not loaded");
   auto set = reinterpret_cast<SetReplayScript>(dlsym(module, "torvaneSetReplayScript"));
@@ -214,7 +263,7 @@ class FrameCounters {
 // two seconds so that its storage settles before anything is measured.
 class PluginRun {
  public:
-  PluginRun(const Scenario& scenario, bool traced) : scenario_(scenario), session_(newSession(TORVANE_PLUGIN_PATH))
+  PluginRun(const Scenario& scenario, bool traced) : scenario_(scenario), session_(newSession(TORVANE_PLUGIN_PATH, scenario.extras))
   {
     walkTo(*session_, scenario_);
     if (traced) {
@@ -245,7 +294,7 @@ void pluginFrames(benchmark::State& state, const Scenario& scenario, bool traced
 void replayFrames(benchmark::State& state, const Scenario& scenario)
 {
   const std::unique_ptr<Recording> recording = record(scenario);
-  auto session = replaySession(*recording);
+  auto session = replaySession(*recording, scenario.extras);
   session->waitFrames(kRecordedFrames);
   const FrameCounters counters(*session);
   for (auto _ : state) session->waitFrames(1);
@@ -255,52 +304,62 @@ void replayFrames(benchmark::State& state, const Scenario& scenario)
 
 // [SECTION] Instructions: the same frames, counted under callgrind.
 
+// Frames per measure unless told; the guard in ./test counts fewer.
 constexpr int kCountedFrames = 2000;
 
 // Counts the instructions of one block of frames on their own, dumped under
 // the measure's name; outside callgrind the requests do nothing. Only the
-// block is instrumented, so setting up runs at near native speed.
+// block is instrumented, so setting up runs at near native speed. The
+// block's native calls and allocations go to standard output, a line per
+// measure: "measure NAME calls N allocs_plugin N allocs_standin N".
 template <typename Frames>
-void countInstructions(const std::string& name, Frames frames)
+void countInstructions(const std::string& name, const sim::Session& session, Frames frames)
 {
+  const std::uint64_t calls = session.host().nativeCalls();
+  const sim::AllocationCounts allocations = sim::allocationCounts();
   CALLGRIND_START_INSTRUMENTATION;
   CALLGRIND_ZERO_STATS;
   frames();
   CALLGRIND_DUMP_STATS_AT(name.c_str());
   CALLGRIND_STOP_INSTRUMENTATION;
+  const sim::AllocationCounts now = sim::allocationCounts();
+  std::printf("measure %s calls %llu allocs_plugin %llu allocs_standin %llu\n", name.c_str(),
+              static_cast<unsigned long long>(session.host().nativeCalls() - calls),
+              static_cast<unsigned long long>(now.plugin - allocations.plugin),
+              static_cast<unsigned long long>(now.standIn - allocations.standIn));
 }
 
-void countPluginFrames(const Scenario& scenario, bool traced)
+void countPluginFrames(const Scenario& scenario, bool traced, int frames)
 {
   PluginRun run(scenario, traced);
-  countInstructions(std::string(traced ? "traced/" : "plugin/") + scenario.name, [&] {
-    for (int i = 0; i < kCountedFrames; ++i) run.nextFrame();
+  countInstructions(std::string(traced ? "traced/" : "plugin/") + scenario.name, run.session(), [&] {
+    for (int i = 0; i < frames; ++i) run.nextFrame();
   });
   if (!run.session().ok()) throw std::runtime_error(run.session().error());
 }
 
-void countReplayFrames(const Scenario& scenario)
+void countReplayFrames(const Scenario& scenario, int frames)
 {
   const std::unique_ptr<Recording> recording = record(scenario);
-  auto session = replaySession(*recording);
+  auto session = replaySession(*recording, scenario.extras);
   session->waitFrames(kRecordedFrames);
-  countInstructions(std::string("replay/") + scenario.name, [&] { session->waitFrames(kCountedFrames); });
+  countInstructions(std::string("replay/") + scenario.name, *session, [&] { session->waitFrames(frames); });
   if (!session->ok()) throw std::runtime_error(session->error());
 }
 
-int countAllInstructions()
+int countAllInstructions(int frames)
 {
   try {
     for (const Scenario& scenario : kScenarios) {
-      countPluginFrames(scenario, false);
-      countReplayFrames(scenario);
+      countPluginFrames(scenario, false, frames);
+      countReplayFrames(scenario, frames);
     }
-    countPluginFrames(kScenarios[0], true);
+    countPluginFrames(kScenarios[0], true, frames);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "torvane_bench: %s\n", error.what());
     return 1;
   }
-  std::printf("frames per measure: %d\n", kCountedFrames);
+  std::printf("frames per measure: %d\n", frames);
   return 0;
 }
 
@@ -376,10 +435,14 @@ constexpr int kRepetitions = 3;
 
 int main(int argc, char** argv)
 {
-  if (argc == 2 && std::strcmp(argv[1], "--instructions") == 0) {
-    const int status = countAllInstructions();
-    std::error_code ignored;
-    fs::remove_all(gameDir(), ignored);
+  if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "--instructions") == 0) {
+    const int frames = argc == 3 ? std::atoi(argv[2]) : kCountedFrames;
+    if (frames <= 0) {
+      std::fprintf(stderr, "torvane_bench: --instructions takes a number of frames above 0\n");
+      return 2;
+    }
+    const int status = countAllInstructions(frames);
+    removeGameDirs();
     return status;
   }
   for (const Scenario& scenario : kScenarios) {
@@ -405,7 +468,6 @@ int main(int argc, char** argv)
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  std::error_code ignored;
-  fs::remove_all(gameDir(), ignored);
+  removeGameDirs();
   return 0;
 }

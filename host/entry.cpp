@@ -5,11 +5,20 @@
 #include "host/script.h"
 
 #ifdef TORVANE_OWN_CXX_RUNTIME
+#include <cstdlib>
+
 // Part of libstdc++ though in none of its headers: it frees the emergency
 // pool that exceptions fall back on when malloc fails.
 namespace __gnu_cxx {
 void __freeres();
-}
+
+// Takes the place of libstdc++'s own, which std::terminate calls by
+// default: that one names the uncaught exception's type on the standard
+// error, which the game does not show, and brings the C++ demangler with it
+// (37 KB of the module). Defined here, the runtime's copy and the demangler
+// are never linked in; the game ends the same way, by abort.
+void __verbose_terminate_handler() { std::abort(); }
+} // namespace __gnu_cxx
 #endif
 
 namespace {

@@ -1,6 +1,8 @@
 // The player's game pad: button names, the game's default layout of pad
 // buttons onto its controls, and the per-frame sample the control natives
 // read.
+#include <array>
+#include <bitset>
 #include <cctype>
 #include <string>
 
@@ -78,12 +80,31 @@ const PadBinding kDefaultLayout[] = {
     {0, PadButton::back},        // INPUT_NEXT_CAMERA
 };
 
-// Whether any button that drives the control is down in the sample.
+// The buttons that drive each control, gathered from the layout once: the
+// control natives ask several times a frame, and an answer must not cost
+// a walk through the whole layout.
+using ButtonsOfControls = std::array<std::bitset<kPadButtons>, Game::kControls>;
+
+ButtonsOfControls gatherButtonsOfControls()
+{
+  ButtonsOfControls buttons{};
+  for (const PadBinding& binding : kDefaultLayout)
+    buttons.at(static_cast<std::size_t>(binding.control)).set(static_cast<std::size_t>(binding.button));
+  return buttons;
+}
+
+const ButtonsOfControls& buttonsOfControls()
+{
+  static const ButtonsOfControls buttons = gatherButtonsOfControls();
+  return buttons;
+}
+
+// Whether any button that drives the control is down in the sample; a
+// number that is no control is driven by none.
 bool drivenIn(const std::bitset<kPadButtons>& sample, int control)
 {
-  for (const PadBinding& binding : kDefaultLayout)
-    if (binding.control == control && sample.test(static_cast<std::size_t>(binding.button))) return true;
-  return false;
+  if (control < 0 || control >= Game::kControls) return false;
+  return (sample & buttonsOfControls()[static_cast<std::size_t>(control)]).any();
 }
 
 } // namespace

@@ -59,18 +59,12 @@ void scriptWait(DWORD milliseconds)
   HostCall call(h);
   h.wait(milliseconds);
 }
-void nativeInit(std::uint64_t hash)
-{
-  sim::ScriptHost& h = host();
-  HostCall call(h);
-  h.nativeInit(hash);
-}
-void nativePush64(std::uint64_t value)
-{
-  sim::ScriptHost& h = host();
-  HostCall call(h);
-  h.nativePush(value);
-}
+// Starting a call and pushing its arguments only store numbers: they run no
+// code of the plug-in and allocate nothing, so they skip marking the host's
+// run, which would cost them more than their work. Their faults mark it
+// themselves (ScriptHost::protocolFault).
+void nativeInit(std::uint64_t hash) { host().nativeInit(hash); }
+void nativePush64(std::uint64_t value) { host().nativePush(value); }
 std::uint64_t* nativeCall()
 {
   sim::ScriptHost& h = host();

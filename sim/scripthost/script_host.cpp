@@ -232,7 +232,13 @@ void ScriptHost::wait(std::uint32_t milliseconds)
   s.yield();
 }
 
-void ScriptHost::protocolFault(const char* message) { protocolFault(std::string(message)); }
+void ScriptHost::protocolFault(const char* message)
+{
+  // Reached from host functions that do not mark their run: the message is
+  // the host's allocation, not the plug-in's.
+  HostCall call(*this);
+  protocolFault(std::string(message));
+}
 
 // An unknown hash (def null), a wrong argument count (why null) or a bad
 // argument n.
