@@ -166,7 +166,7 @@ TEST_F(PartsExtrasTest, LongNamesAreCutByCharacterKeepingTheirEnd)
       {"a last word longer than half: its end", "Extended Carbon Fibre Competition Wing With Endplates", true,
        "Extend...lates [SELECTED]"},
       {"the head ends in no space", "Carbon  Extended Wing Mk5", true, "Carbon... Mk5 [SELECTED]"},
-      {"a broken byte is a character", "Wing\xC3 Ultra Carbon Mk7", true, "Wing\xC3 Ul... Mk7 [SELECTED]"},
+      {"a broken byte is a character", "Wing\xC3 Ultra Carbon Mk7", true, "Wing\xC3 U... Mk7 [SELECTED]"},
       {"a sequence cut short at the end", "Carbon Wing Mk4 Extra \xE3\x82", false, "Carbon Wing Mk4 Extra \xE3\x82"},
       {"... and as a last word", "Carbon Wing Mk4 Extra \xE3\x82", true, "Carbon W... \xE3\x82 [SELECTED]"},
   };
