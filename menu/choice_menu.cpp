@@ -32,15 +32,9 @@ Caption labelName(const char* label)
 
 Caption nameCaption(const Caption& name, bool selected)
 {
-  const std::size_t mark = selected ? std::strlen(kSelectedMark) : 0;
-  Caption caption;
-  if (name.size() + mark <= kLongestCaption) {
-    caption = name;
-  } else {
-    caption.append(name.c_str(), kLongestCaption - mark - 3);
-    caption += "...";
-  }
-  return selected ? caption + kSelectedMark : caption;
+  if (!selected) return cutCaption(name, kLongestCaption);
+  const Caption mark(kSelectedMark);
+  return cutCaption(name, kLongestCaption - characterCount(mark)) + mark;
 }
 
 int startRow(int fittedRow, int rowCount)

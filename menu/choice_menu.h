@@ -31,8 +31,11 @@ Caption choiceCaption(const Caption& label, bool selected);
 Caption labelName(const char* label);
 
 // A name's caption, marked when it is the committed option, cut with "..."
-// so that it never runs past its band: at most kLongestCaption characters,
-// the standard layout's longest, which ends inside the band.
+// (cutCaption) so that it never runs past its band: at most kLongestCaption
+// characters, the standard layout's longest, which ends inside the band.
+// The mark is never cut, and the cut keeps the name's end, so rows of
+// variants that differ only there ("Lip Spoiler Mk3", "Lip Spoiler Mk4")
+// stay apart with the mark on one of them.
 constexpr std::size_t kLongestCaption = 25;
 Caption nameCaption(const Caption& name, bool selected);
 

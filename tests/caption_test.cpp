@@ -48,6 +48,27 @@ TEST(CaptionTest, LongerTextIsCutAtTheCapacity)
   EXPECT_EQ(std::string(cases[4].caption.c_str()), std::string(kCaptionCapacity - 1, 'y') + "a");
 }
 
+// ## Past the capacity, a character of several bytes that does not fit whole
+// is left out, so a cut caption never ends inside one; a byte that starts no
+// character counts as one.
+TEST(CaptionTest, CapacityCutKeepsWholeCharacters)
+{
+  const std::string almost(kCaptionCapacity - 1, 'y');
+  struct Case {
+    const char* tail;
+    std::size_t size;
+  };
+  const Case cases[] = {{"\u0436", kCaptionCapacity - 1},      // two bytes, one of room
+                        {"\u30AB", kCaptionCapacity - 1},      // three
+                        {"\U0001F697", kCaptionCapacity - 1},  // four
+                        {"\xD0", kCaptionCapacity},            // a lead without its follower: one byte
+                        {"a\u0436", kCaptionCapacity}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    EXPECT_EQ((Caption(almost) + c.tail).size(), c.size);
+  }
+}
+
 // ## Text that fits is kept exactly, and equal texts compare equal.
 TEST(CaptionTest, ShortTextIsKeptExactly)
 {

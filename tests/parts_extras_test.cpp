@@ -2,6 +2,7 @@
 // window (all_parts), the game's names for parts and liveries (part_names),
 // the menu moved and scaled (menu_x, menu_scale) and kept in shape on any
 // display (wide_screen).
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "menu_walk.h"
+#include "sim/game/utf8.h"
 
 namespace {
 
@@ -105,7 +107,7 @@ TEST_F(PartsExtrasTest, PartNamesAreTheGamesOwn)
   openSub("Spoiler");
   const std::vector<std::string> expected = {
       "Stock", "Carbon Wing", "Lip Spoiler", "Spoiler 3", "Ducktail", "GT Wing",
-      "Extended Carbon Fibre ...", "Carbon Wing Mk2", "Lip Spoiler Mk2", "Spoiler 9"};
+      "Extended Car... Endplates", "Carbon Wing Mk2", "Lip Spoiler Mk2", "Spoiler 9"};
   EXPECT_EQ(texts(), expected) << "the fitted twentieth has no row of the ten: nothing marked";
   press(vk::Down);  // wraps to the stock row
   press(vk::Down);
@@ -113,7 +115,7 @@ TEST_F(PartsExtrasTest, PartNamesAreTheGamesOwn)
   EXPECT_EQ(highlighted(), "Carbon Wing [SELECTED]");
   for (int i = 0; i < 5; ++i) press(vk::Down);
   press(vk::Select);
-  EXPECT_EQ(highlighted(), "Extended Ca... [SELECTED]");
+  EXPECT_EQ(highlighted(), "Extend...lates [SELECTED]") << "a last word too long to keep: its end";
   for (const Row& row : rows())
     EXPECT_LE(row.text.size(), 25u) << row.text;
 
@@ -127,6 +129,102 @@ TEST_F(PartsExtrasTest, PartNamesAreTheGamesOwn)
   openSub("Spoiler");
   EXPECT_EQ(texts(), (std::vector<std::string>{"Stock [SELECTED]", "Spoiler 1", "Spoiler 2", "Spoiler 3"}))
       << "a car whose parts have no labels";
+}
+
+// Characters as the game counts them: a well-formed UTF-8 sequence, or a
+// byte that starts none.
+std::size_t characters(const std::string& text)
+{
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count)
+    at += std::max<std::size_t>(1, sim::utf8SequenceLength(std::string_view(text).substr(at)));
+  return count;
+}
+
+struct CutCase {
+  const char* why;
+  std::string name;  // the game's name for spoiler variant 0
+  bool fitted;       // variant 0 on the car: its row marked
+  std::string shown;
+};
+
+// ## A name is cut by characters, never inside one, to at most 25 with the
+// mark: the end that tells variants apart stays, with the mark; a broken
+// byte from the game counts as one character and goes through untouched.
+TEST_F(PartsExtrasTest, LongNamesAreCutByCharacterKeepingTheirEnd)
+{
+  const CutCase cases[] = {
+      {"fits with the mark", "Ducktail Mk 10", true, "Ducktail Mk 10 [SELECTED]"},
+      {"fits without it", "Extended Carbon Fibre Win", false, "Extended Carbon Fibre Win"},
+      {"one over: head and last word", "Extended Carbon Fibre Wing", false, "Extended Carbon F... Wing"},
+      {"the mark takes room", "Lip Spoiler Mk4", true, "Lip Spo... Mk4 [SELECTED]"},
+      {"a number as last word", "Front Bumper 12", true, "Front Bu... 12 [SELECTED]"},
+      {"Cyrillic fits whole", "Спойлер из карбона Mk4", false, "Спойлер из карбона Mk4"},
+      {"Cyrillic cut by letter", "Спойлер из карбона Mk4", true, "Спойлер... Mk4 [SELECTED]"},
+      {"Japanese without spaces: its last characters", "カーボン製エンドプレート付きGTウイング1", true,
+       "カーボン製エ...ウイング1 [SELECTED]"},
+      {"a last word longer than half: its end", "Extended Carbon Fibre Competition Wing With Endplates", true,
+       "Extend...lates [SELECTED]"},
+      {"the head ends in no space", "Carbon  Extended Wing Mk5", true, "Carbon... Mk5 [SELECTED]"},
+      {"a broken byte is a character", "Wing\xC3 Ultra Carbon Mk7", true, "Wing\xC3 U... Mk7 [SELECTED]"},
+      {"a sequence cut short at the end", "Carbon Wing Mk4 Extra \xE3\x82", false, "Carbon Wing Mk4 Extra \xE3\x82"},
+      {"... and as a last word", "Carbon Wing Mk4 Extra \xE3\x82", true, "Carbon W... \xE3\x82 [SELECTED]"},
+  };
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    startWithExtras("part_names=1", "default", [&](sim::SessionOptions& options) {
+      sim::Vehicle& car = options.presets.at("default");
+      car.modCounts[0] = 2;
+      car.mods[0] = c.fitted ? 0 : 1;
+      car.modNames[0] = {c.name, "Ducktail"};
+    });
+    openSub("Spoiler");
+    ASSERT_EQ(texts().size(), 3u);
+    EXPECT_EQ(texts()[1], c.shown);
+    EXPECT_LE(characters(texts()[1]), 25u);
+  }
+}
+
+// ## A car whose parts the game names in Russian and Japanese: every row of
+// the Spoiler menu, marked or not, is valid UTF-8, at most 25 characters,
+// and tells its variant apart from every other row; so do numbered rows
+// that differ only in their number.
+TEST_F(PartsExtrasTest, NamesInAnyScriptStayApart)
+{
+  startWithExtras("all_parts=1\npart_names=1", "polyglot");
+  openSub("Spoiler");
+  EXPECT_EQ(highlighted(), "Спойлер... Mk4 [SELECTED]");
+  const std::size_t rowCount = 1 + sim::builtInPresets().at("polyglot").modNames.at(0).size();
+  // Every row highlighted and selected in turn: its marked caption, and the
+  // captions of the others as they stand meanwhile.
+  std::vector<std::string> marked;
+  for (std::size_t row = 0; row < rowCount; ++row) {
+    press(vk::Down);
+    press(vk::Select);
+    marked.push_back(highlighted());
+    const std::vector<std::string> shown = texts();
+    for (const std::string& text : shown) {
+      EXPECT_TRUE(sim::isUtf8(text)) << text;
+      EXPECT_LE(characters(text), 25u) << text;
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), text), 1) << text << " twice";
+    }
+  }
+  std::vector<std::string> distinct = marked;
+  std::sort(distinct.begin(), distinct.end());
+  EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end()) << "two variants marked alike";
+  EXPECT_NE(std::find(marked.begin(), marked.end(), "Lip Spo... Mk3 [SELECTED]"), marked.end());
+  EXPECT_NE(std::find(marked.begin(), marked.end(), "Lip Spo... Mk4 [SELECTED]"), marked.end());
+  EXPECT_NE(std::find(marked.begin(), marked.end(), "カーボン製エ...ウイング2 [SELECTED]"), marked.end());
+
+  press(vk::Back);
+  goTo("Front Bumper");
+  press(vk::Select);
+  EXPECT_EQ(highlighted(), "Front Bu... 12 [SELECTED]");
+  press(vk::Up);
+  press(vk::Select);
+  EXPECT_EQ(highlighted(), "Front Bu... 11 [SELECTED]");
+  const std::vector<std::string> bumpers = texts();
+  EXPECT_NE(std::find(bumpers.begin(), bumpers.end(), "Front Bumper 12"), bumpers.end());
 }
 
 // ## Moved and scaled, every row of every menu moves and scales together;

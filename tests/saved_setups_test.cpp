@@ -354,6 +354,8 @@ const RoundTripCase kRoundTrips[] = {
     {"ShortLabel", "default", "dominator", "Setup 1 - Dominator"},
     // A model whose label has no text in the game's language: the label.
     {"LabelWithoutText", "default", "prototipo", "Setup 1 - PROTOTIPO"},
+    // A name longer than the row, in Russian: cut by letter as part names are.
+    {"LongCyrillicName", "default", "kuruma", "Setup 1 - Курума...ванная"},
 };
 INSTANTIATE_TEST_SUITE_P(Presets, SavedSetupsRoundTrip, ::testing::ValuesIn(kRoundTrips),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/file_store.h"
+#include "menu/choice_menu.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
 #include "menu/status.h"
@@ -57,7 +58,11 @@ std::string sentence(std::string text)
 Caption slotCaption(int slot, const SetupSlot& saved)
 {
   Caption caption = "Setup " + decimalText(slot + 1);
-  if (saved.state == SlotState::saved) caption += Caption(" - ") + Caption(saved.setup.model);
+  if (saved.state == SlotState::saved) {
+    // The model's name as a part's name is cut, after the slot's number.
+    caption += " - ";
+    caption += cutCaption(Caption(saved.setup.model), kLongestCaption - characterCount(caption));
+  }
   if (saved.state == SlotState::unreadable) caption += " (unreadable)";
   return caption;
 }

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "sim/game/utf8.h"
 #include "sim/game/vehicle_json.h"
 
 namespace sim {
@@ -201,7 +202,7 @@ nlohmann::ordered_json Session::dump() {
     if (game_.lastFrameDisabledControls().test(static_cast<std::size_t>(control))) disabledControls.push_back(control);
 
   const Vehicle* vehicle = game_.currentVehicle();
-  return json{{"frame", host_->frame()},
+  json record{{"frame", host_->frame()},
               {"tick", tick()},
               {"draws", draws},
               {"sounds", sounds},
@@ -212,6 +213,9 @@ nlohmann::ordered_json Session::dump() {
                 {"dead", game_.player.dead},
                 {"arrested", game_.player.arrested}}},
               {"vehicle", vehicle != nullptr ? vehicleToJson(*vehicle) : json(nullptr)}};
+  // The game's text may come broken; a dump shows it and still is JSON.
+  escapeBrokenUtf8(record);
+  return record;
 }
 
 } // namespace sim

@@ -227,6 +227,34 @@ Vehicle showroom()
   return v;
 }
 
+// The game's names in other languages than English, as a game set to
+// Russian or Japanese gives them: Cyrillic and Japanese spoilers, longer
+// than a row, that differ only at their end, two English ones that differ
+// likewise, and fourteen front bumpers without names; liveries in Japanese.
+Vehicle polyglot()
+{
+  Vehicle v = richlyModdable();
+  v.preset = "polyglot";
+  v.model = "kuruma";
+  v.modNames[0] = {"Спойлер из карбона Mk1",
+                   "Спойлер из карбона Mk2",
+                   "Спойлер из карбона Mk3",
+                   "Спойлер из карбона Mk4",
+                   "Антикрыло",
+                   "カーボンウイング",
+                   "カーボン製エンドプレート付きGTウイング1",
+                   "カーボン製エンドプレート付きGTウイング2",
+                   "Lip Spoiler Mk3",
+                   "Lip Spoiler Mk4"};
+  v.modCounts[0] = static_cast<int>(v.modNames[0].size());
+  v.mods[0] = 3;
+  v.modCounts[1] = 14;
+  v.mods[1] = 11;
+  v.liveryCount = 3;
+  v.liveryNames = {"ストライプ・ブルー", "ストライプ・レッド", std::nullopt};
+  return v;
+}
+
 // Nothing to fit at all, not even a livery.
 Vehicle stock()
 {
@@ -239,7 +267,7 @@ Vehicle stock()
 std::map<std::string, Vehicle> makePresets()
 {
   std::map<std::string, Vehicle> presets;
-  for (Vehicle v : {richlyModdable(), bare(), tuner(), showroom(), stock()}) presets[v.preset] = v;
+  for (Vehicle v : {richlyModdable(), bare(), tuner(), showroom(), polyglot(), stock()}) presets[v.preset] = v;
   return presets;
 }
 
@@ -248,12 +276,14 @@ std::map<std::string, Vehicle> makePresets()
 const std::vector<VehicleModel>& vehicleModels()
 {
   // A few of the game's cars. Labels are what the game's data calls them, cut
-  // to eight characters as the game cuts some ("DOMINATO"); the last has no
-  // text in the game's language, as some labels have none.
+  // to eight characters as the game cuts some ("DOMINATO"); "PROTOTIPO" has
+  // no text in the game's language, as some labels have none.
   static const std::vector<VehicleModel> models = {
       {"sultan", "SULTAN", "Sultan"},       {"elegy2", "ELEGY2", "Elegy RH8"}, {"blista", "BLISTA", "Blista"},
       {"dominator", "DOMINATO", "Dominator"}, {"banshee", "BANSHEE", "Banshee"}, {"futo", "FUTO", "Futo"},
       {"prototipo", "PROTOTIPO", nullptr},
+      // As a game set to Russian names it: longer than a row can show.
+      {"kuruma", "KURUMA", "Курума бронированная"},
   };
   return models;
 }

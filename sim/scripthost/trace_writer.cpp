@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/game/natives.h"
+#include "sim/game/utf8.h"
 #include "sim/scripthost/script_host.h"
 
 namespace sim {
@@ -77,13 +78,31 @@ char* putFloat(char* out, float value)
 std::size_t stringRoom(std::size_t length) { return 6 * length + 2; }
 
 // Quotes, backslashes and control characters escaped as JSON requires;
-// every other byte as it is.
+// a byte of no well-formed UTF-8 sequence as the text \xNN, as dumps show
+// it (sim/game/utf8.h); every other byte as it is.
 char* putString(char* out, const char* text)
 {
   static const char hex[] = "0123456789abcdef";
+  static const char upperHex[] = "0123456789ABCDEF";
   *out++ = '"';
   for (const char* c = text; *c != '\0'; ++c) {
     const unsigned char byte = static_cast<unsigned char>(*c);
+    if (byte >= 0x80) {
+      // The terminator cuts a sequence short, as any byte outside it does.
+      std::size_t available = 1;
+      while (available < 4 && c[available] != '\0') ++available;
+      const std::size_t length = utf8SequenceLength(std::string_view(c, available));
+      if (length == 0) {
+        out = put(out, "\\\\x");
+        *out++ = upperHex[byte >> 4];
+        *out++ = upperHex[byte & 15];
+        continue;
+      }
+      std::memcpy(out, c, length);
+      out += length;
+      c += length - 1;
+      continue;
+    }
     if (byte >= 0x20 && byte != '"' && byte != '\\') {
       *out++ = *c;
       continue;

@@ -108,6 +108,16 @@ TEST_F(ChaosTest, PadSessionsHoldEveryCheck)
   EXPECT_GT(std::stoi(checked[1].str()), 3) << run.out;
 }
 
+// ## A marked row whose caption is cut ("Skirt...83642 [SELECTED]", "Front
+// Bu... 12 [SELECTED]") is read as the variant it stands for, or as unknown,
+// never as another: this seed once reported a restore fault that was none.
+TEST_F(ChaosTest, CutCaptionsAreReadAsTheirVariant)
+{
+  const Outcome run = chaos({"--seed", "430194", "--frames", "7500", "--saved-setups", "--pad", "--plugin",
+                             TORVANE_PLUGIN_PATH, "--out", dir_.string()});
+  EXPECT_EQ(run.status, 0) << run.out;
+}
+
 TEST_F(ChaosTest, RefusesAFileThatIsNoReplay)
 {
   std::ofstream(dir_ / "plain.tvs") << "tap F4\n";

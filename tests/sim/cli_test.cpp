@@ -301,6 +301,28 @@ TEST_F(CliTest, DumpLinesCarryScreenSoundsPlayerAndVehicle) {
   EXPECT_TRUE(statusShown);
 }
 
+// ## A car whose parts the game names in Russian and Japanese: the Spoiler
+// menu with every part named dumps, and prints with --pretty, without an
+// internal error, its captions kept as the game's UTF-8.
+TEST_F(CliTest, NamesInAnyScriptDumpAndPrint) {
+  std::ofstream(gameDir() / "TorvaneConfig.ini", std::ios::app) << "\n[extras]\nall_parts=1\npart_names=1\n";
+  std::string script = "tap F4\nwait 700ms\n";
+  for (int i = 0; i < 8; ++i) script += "tap NUMPAD8\nwait 200ms\n";  // up from Armor to Spoiler
+  script += "tap NUMPAD5\nwait 300ms\ndump\n";
+  for (int i = 0; i < 4; ++i) script += "tap NUMPAD2\nwait 200ms\ndump\n";
+  const std::vector<json> shown = dumps(script, {"--vehicle", "polyglot"});
+  ASSERT_EQ(shown.size(), 5u);
+  std::vector<std::string> texts;
+  for (const json& draw : shown.back()["draws"])
+    if (draw["kind"] == "text") texts.push_back(draw["text"]);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "カーボン製エンドプレート付きGTウイング1"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Спойлер... Mk4 [SELECTED]"), texts.end());
+
+  const Outcome pretty = sim({"--vehicle", "polyglot", "--pretty", (dir_ / "script.tvs").string()});
+  EXPECT_EQ(pretty.status, 0) << pretty.err;
+  EXPECT_NE(pretty.out.find("| > カーボン製エンドプレート付きGTウイング2"), std::string::npos) << pretty.out;
+}
+
 // ## A script drives the pad: with [extras] controller=1, "pad down RB",
 // "pad tap DPAD_RIGHT", "pad up RB" opens the main menu; each dump while it
 // is open lists the disabled controls, and none once it has closed.

@@ -188,8 +188,10 @@ ChaosSetup chaosSetup(std::uint64_t seed, bool savedSetups, bool pad)
 
   const std::array<const char*, 5> sane = {"default", "tuner", "bare", "stock", "none"};
   setup.vehicle = random.chance(50) ? hostileName(static_cast<int>(random.below(kHostileVehicles))) : random.pick(sane);
-  // The car with long lists and the game's names, for the extras to show.
-  if (extras && extrasRandom.chance(50)) setup.vehicle = "showroom";
+  // A car with long lists and the game's names, for the extras to show: in
+  // English, or in Russian and Japanese, cut in rows that only their ends
+  // tell apart.
+  if (extras && extrasRandom.chance(50)) setup.vehicle = extrasRandom.chance(50) ? "showroom" : "polyglot";
   const std::array<int, 9> rates = {1, 2, 10, 30, 60, 60, 144, 1000, 0};
   setup.fps = random.pick(rates);
   if (setup.fps == 0) setup.fps = 1 + static_cast<int>(random.below(1000));
@@ -372,10 +374,27 @@ bool gameAccepts(const ChoiceField& field, const Vehicle& v, int value)
 
 constexpr const char* kSelectedMark = " [SELECTED]";
 
-// The value a row's caption names, without its mark.
+// Whether a row's caption shows this name: the name whole, or cut with
+// "..." for a narrow row. A cut keeps some of the name's start before the
+// "..." and some of its end after it, and leaves out at least a character:
+// read that way, a cut caption is judged by what the game calls the parts,
+// whatever rule chose the kept characters. A name of its own holding
+// "..." is tried at each of them.
+bool showsName(const std::string& caption, const std::string& name)
+{
+  if (caption == name) return true;
+  const std::string dots = "...";
+  for (std::size_t at = caption.find(dots); at != std::string::npos; at = caption.find(dots, at + 1)) {
+    const std::string head = caption.substr(0, at), tail = caption.substr(at + dots.size());
+    if (name.size() > head.size() + tail.size() && name.compare(0, head.size(), head) == 0 &&
+        name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+      return true;
+  }
+  return false;
+}
+
 // The value of a row named as the game names it (part_names): "Stock", or
-// the one name the caption shows, whole or cut with "..."; none when no name
-// or more than one fits.
+// the one name the caption shows; none when no name or more than one fits.
 std::optional<int> namedValue(const ChoiceField& field, const Vehicle* vehicle, const std::string& label)
 {
   if (vehicle == nullptr) return std::nullopt;
@@ -388,19 +407,38 @@ std::optional<int> namedValue(const ChoiceField& field, const Vehicle* vehicle, 
     names = &vehicle->liveryNames;
   }
   if (names == nullptr) return std::nullopt;
-  const std::string dots = "...";
-  const bool cut = label.size() > dots.size() && label.compare(label.size() - dots.size(), dots.size(), dots) == 0;
-  const std::string kept = cut ? label.substr(0, label.size() - dots.size()) : label;
   std::optional<int> value;
   for (std::size_t i = 0; i < names->size(); ++i) {
     const auto& name = (*names)[i];
-    if (!name || !(cut ? name->size() > kept.size() && name->compare(0, kept.size(), kept) == 0 : *name == label)) continue;
+    if (!name || !showsName(label, *name)) continue;
     if (value) return std::nullopt;  // two names fit: unknown
     value = static_cast<int>(i);
   }
   return value;
 }
 
+// The value of a numbered row ("Skirt 12" is variant 11), whole or cut.
+// A cut caption tells the number only when its kept end reaches back past
+// the number into the words before it; one that keeps only digits of the
+// number's end ("Skirt...83642") could be many rows: none.
+std::optional<int> numberedValue(const std::string& prefix, const std::string& label)
+{
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const std::size_t dots = label.rfind("...");
+  if (dots == std::string::npos) {
+    if (label.rfind(prefix, 0) != 0) return std::nullopt;
+    return std::atoi(label.c_str() + prefix.size()) - 1;
+  }
+  std::size_t digits = label.size();
+  while (digits > dots + 3 && isDigit(label[digits - 1])) --digits;
+  if (digits == dots + 3 || digits == label.size() || label.size() - digits > 10) return std::nullopt;
+  const std::string number = label.substr(digits);
+  const long long shown = std::strtoll(number.c_str(), nullptr, 10);
+  if (shown - 1 > INT_MAX || !showsName(label, prefix + number)) return std::nullopt;
+  return static_cast<int>(shown - 1);
+}
+
+// The value a row's caption names, without its mark.
 std::optional<int> rowValue(const std::string& title, const ChoiceField& field, const Vehicle* vehicle,
                             const std::string& label)
 {
@@ -410,9 +448,7 @@ std::optional<int> rowValue(const std::string& title, const ChoiceField& field, 
       if (label == field.labels[i]) return field.values[i];
     return std::nullopt;
   }
-  const std::string prefix = field.kind == ChoiceField::Kind::plateStyle ? "Plate " : title + " ";
-  if (label.rfind(prefix, 0) != 0) return std::nullopt;
-  return std::atoi(label.c_str() + prefix.size()) - 1;
+  return numberedValue(field.kind == ChoiceField::Kind::plateStyle ? "Plate " : title + " ", label);
 }
 
 // The rows' values, and the one marked as chosen if a row is marked.
