@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/config.h"
+#include "host/game_controls.h"
 #include "host/native_call.h"
 
 PadCombination padOpenCombination;
@@ -19,10 +20,10 @@ namespace {
 // Every call names the control type first; 0 is the player's (PLAYER_CONTROL).
 constexpr std::uint64_t kIsDisabledControlPressed = 0xE2587F8CBBD87B1D;     // IS_DISABLED_CONTROL_PRESSED (type, control) -> bool
 constexpr std::uint64_t kIsDisabledControlJustPressed = 0x91AEF906BCA88877; // IS_DISABLED_CONTROL_JUST_PRESSED (type, control) -> bool
-constexpr std::uint64_t kIsDisabledControlJustReleased = 0x305C8DCD79DA8B0F; // IS_DISABLED_CONTROL_JUST_RELEASED (type, control) -> bool
 // DISABLE_CONTROL_ACTION (type, control, disableRelatedActions): for the
 // frame it is called in. Related actions are left alone (0): the game does
-// not say which they are, and the lists below name every control meant.
+// not say which they are, and the list of the game's controls names every
+// control meant.
 constexpr std::uint64_t kDisableControlAction = 0xFE99B66D079CF6BC;
 constexpr int kPlayerControl = 0;
 
@@ -56,114 +57,6 @@ constexpr PadButton kMenuButtonPad[] = {PadButton::A,      PadButton::B,        
                                         PadButton::dpadDown, PadButton::dpadLeft, PadButton::dpadRight};
 constexpr int kMenuButtons = 6;
 
-// Controls a pad button drives by default, from the public list of the
-// game's controls: an open menu disables those of the buttons it reads, so
-// that B does not also change the camera, nor RB pull the handbrake.
-struct ButtonControl {
-  PadButton button;
-  int control;
-};
-const ButtonControl kButtonControls[] = {
-    {PadButton::A, 201},  // INPUT_FRONTEND_ACCEPT
-    {PadButton::A, 191},  // INPUT_FRONTEND_RDOWN
-    {PadButton::A, 215},  // INPUT_FRONTEND_ENDSCREEN_ACCEPT
-    {PadButton::A, 176},  // INPUT_CELLPHONE_SELECT
-    {PadButton::A, 21},   // INPUT_SPRINT
-    {PadButton::A, 73},   // INPUT_VEH_DUCK
-    {PadButton::B, 202},  // INPUT_FRONTEND_CANCEL
-    {PadButton::B, 194},  // INPUT_FRONTEND_RRIGHT
-    {PadButton::B, 177},  // INPUT_CELLPHONE_CANCEL
-    {PadButton::B, 45},   // INPUT_RELOAD
-    {PadButton::B, 80},   // INPUT_VEH_CIN_CAM
-    {PadButton::B, 140},  // INPUT_MELEE_ATTACK_LIGHT
-    {PadButton::X, 203},  // INPUT_FRONTEND_X
-    {PadButton::X, 179},  // INPUT_CELLPHONE_EXTRA_OPTION
-    {PadButton::X, 22},   // INPUT_JUMP
-    {PadButton::X, 99},   // INPUT_VEH_SELECT_NEXT_WEAPON
-    {PadButton::Y, 204},  // INPUT_FRONTEND_Y
-    {PadButton::Y, 178},  // INPUT_CELLPHONE_OPTION
-    {PadButton::Y, 23},   // INPUT_ENTER
-    {PadButton::Y, 75},   // INPUT_VEH_EXIT
-    {PadButton::LB, 205}, // INPUT_FRONTEND_LB
-    {PadButton::LB, 37},  // INPUT_SELECT_WEAPON
-    {PadButton::LB, 68},  // INPUT_VEH_AIM
-    {PadButton::RB, 206}, // INPUT_FRONTEND_RB
-    {PadButton::RB, 44},  // INPUT_COVER
-    {PadButton::RB, 76},  // INPUT_VEH_HANDBRAKE
-    {PadButton::LT, 207}, // INPUT_FRONTEND_LT
-    {PadButton::LT, 25},  // INPUT_AIM
-    {PadButton::LT, 72},  // INPUT_VEH_BRAKE
-    {PadButton::RT, 208}, // INPUT_FRONTEND_RT
-    {PadButton::RT, 24},  // INPUT_ATTACK
-    {PadButton::RT, 71},  // INPUT_VEH_ACCELERATE
-    {PadButton::dpadUp, 188},    // INPUT_FRONTEND_UP
-    {PadButton::dpadUp, 172},    // INPUT_CELLPHONE_UP
-    {PadButton::dpadUp, 27},     // INPUT_PHONE
-    {PadButton::dpadDown, 187},  // INPUT_FRONTEND_DOWN
-    {PadButton::dpadDown, 173},  // INPUT_CELLPHONE_DOWN
-    {PadButton::dpadDown, 19},   // INPUT_CHARACTER_WHEEL
-    {PadButton::dpadDown, 20},   // INPUT_MULTIPLAYER_INFO
-    {PadButton::dpadDown, 48},   // INPUT_HUD_SPECIAL
-    {PadButton::dpadLeft, 189},  // INPUT_FRONTEND_LEFT
-    {PadButton::dpadLeft, 174},  // INPUT_CELLPHONE_LEFT
-    {PadButton::dpadLeft, 52},   // INPUT_CONTEXT_SECONDARY
-    {PadButton::dpadLeft, 85},   // INPUT_VEH_RADIO_WHEEL
-    {PadButton::dpadRight, 190}, // INPUT_FRONTEND_RIGHT
-    {PadButton::dpadRight, 175}, // INPUT_CELLPHONE_RIGHT
-    {PadButton::dpadRight, 51},  // INPUT_CONTEXT
-    {PadButton::dpadRight, 54},  // INPUT_WEAPON_SPECIAL_TWO
-    {PadButton::dpadRight, 74},  // INPUT_VEH_HEADLIGHT
-    {PadButton::start, 199},     // INPUT_FRONTEND_PAUSE
-    {PadButton::back, 217},      // INPUT_FRONTEND_SELECT
-    {PadButton::back, 0},        // INPUT_NEXT_CAMERA
-};
-
-// Controls whose default keyboard binding is a key, from the same list:
-// with block_game_keys an open menu disables those of its bound keys (the
-// numeric keypad flies aircraft and steers submarines). A two-way control
-// (roll, pitch) goes with each of its keys. Keys without a control here
-// (numeric keypad 0 and 2, F4 among them) have no default binding in the
-// game, or none a menu key is ever bound to.
-struct KeyControl {
-  std::uint32_t key;
-  int control;
-};
-const KeyControl kKeyControls[] = {
-    {0x64, 108}, // numeric keypad 4: INPUT_VEH_FLY_ROLL_LEFT_ONLY
-    {0x64, 107}, //   INPUT_VEH_FLY_ROLL_LR
-    {0x64, 124}, //   INPUT_VEH_SUB_TURN_LEFT_ONLY
-    {0x64, 123}, //   INPUT_VEH_SUB_TURN_LR
-    {0x66, 109}, // numeric keypad 6: INPUT_VEH_FLY_ROLL_RIGHT_ONLY
-    {0x66, 107}, //   INPUT_VEH_FLY_ROLL_LR
-    {0x66, 125}, //   INPUT_VEH_SUB_TURN_RIGHT_ONLY
-    {0x66, 123}, //   INPUT_VEH_SUB_TURN_LR
-    {0x68, 111}, // numeric keypad 8: INPUT_VEH_FLY_PITCH_UP_ONLY
-    {0x68, 110}, //   INPUT_VEH_FLY_PITCH_UD
-    {0x68, 127}, //   INPUT_VEH_SUB_PITCH_UP_ONLY
-    {0x68, 126}, //   INPUT_VEH_SUB_PITCH_UD
-    {0x65, 112}, // numeric keypad 5: INPUT_VEH_FLY_PITCH_DOWN_ONLY
-    {0x65, 110}, //   INPUT_VEH_FLY_PITCH_UD
-    {0x65, 128}, //   INPUT_VEH_SUB_PITCH_DOWN_ONLY
-    {0x65, 126}, //   INPUT_VEH_SUB_PITCH_UD
-    {0x67, 117}, // numeric keypad 7: INPUT_VEH_FLY_SELECT_TARGET_LEFT
-    {0x69, 118}, // numeric keypad 9: INPUT_VEH_FLY_SELECT_TARGET_RIGHT
-    {0x26, 172}, // up arrow: INPUT_CELLPHONE_UP
-    {0x26, 188}, //   INPUT_FRONTEND_UP
-    {0x26, 27},  //   INPUT_PHONE
-    {0x28, 173}, // down arrow: INPUT_CELLPHONE_DOWN
-    {0x28, 187}, //   INPUT_FRONTEND_DOWN
-    {0x25, 174}, // left arrow: INPUT_CELLPHONE_LEFT
-    {0x25, 189}, //   INPUT_FRONTEND_LEFT
-    {0x27, 175}, // right arrow: INPUT_CELLPHONE_RIGHT
-    {0x27, 190}, //   INPUT_FRONTEND_RIGHT
-    {0x0D, 201}, // Enter: INPUT_FRONTEND_ACCEPT
-    {0x0D, 191}, //   INPUT_FRONTEND_RDOWN
-    {0x0D, 176}, //   INPUT_CELLPHONE_SELECT
-    {0x08, 202}, // Backspace: INPUT_FRONTEND_CANCEL
-    {0x08, 194}, //   INPUT_FRONTEND_RRIGHT
-    {0x08, 177}, //   INPUT_CELLPHONE_CANCEL
-};
-
 // [SECTION] State, all the script fibre's
 
 // One record per menu button, then the combination's; stamped by readPad,
@@ -176,23 +69,31 @@ KeyState padMenuRecord;
 // value while it closes the menu).
 bool combinationEngaged = false;
 
-// The controls an open menu disables, each once; set by
-// prepareMenuControls.
-constexpr int kMaxMenuControls =
-    static_cast<int>(sizeof kButtonControls / sizeof kButtonControls[0] + sizeof kKeyControls / sizeof kKeyControls[0]);
-int menuControls[kMaxMenuControls];
-int menuControlCount = 0;
+// Set by readPad: the combination's held buttons are down (all but its
+// last), or the combination itself is, so that a press of its last button
+// now would open the menu rather than reach the game.
+bool openingPressGuarded = false;
 
+// The controls an open menu disables, and those of the combination's last
+// button, which the opening press keeps from the game; each once, in
+// control order; set by prepareMenuControls.
+int menuControls[kGameControlCount];
+int menuControlCount = 0;
+int openingControls[kGameControlCount];
+int openingControlCount = 0;
+
+// A button is read as pressed or not and just pressed; whether it was just
+// let go is not asked: a button whose control reads not pressed is up,
+// even when the frame it came up in was missed.
 struct Sample {
-  bool pressed, justPressed, justReleased;
+  bool pressed, justPressed;
 };
 
 Sample sample(PadButton button)
 {
   const int control = kButtons[static_cast<int>(button)].frontendControl;
   return {callNativeInt(kIsDisabledControlPressed, kPlayerControl, control) != 0,
-          callNativeInt(kIsDisabledControlJustPressed, kPlayerControl, control) != 0,
-          callNativeInt(kIsDisabledControlJustReleased, kPlayerControl, control) != 0};
+          callNativeInt(kIsDisabledControlJustPressed, kPlayerControl, control) != 0};
 }
 
 bool inCombination(PadButton button)
@@ -209,11 +110,12 @@ bool readByMenu(PadButton button)
   return inCombination(button);
 }
 
-void addMenuControl(int control)
+bool boundToKey(const GameControl& control, const std::uint32_t (&keys)[7])
 {
-  for (int i = 0; i < menuControlCount; ++i)
-    if (menuControls[i] == control) return;
-  if (menuControlCount < kMaxMenuControls) menuControls[menuControlCount++] = control;
+  for (std::uint8_t code : control.keys)
+    for (std::uint32_t key : keys)
+      if (code != 0 && code == key) return true;
+  return false;
 }
 
 bool sameName(const char* text, std::size_t length, const char* name)
@@ -272,6 +174,7 @@ void readPad()
   for (int i = 0; i + 1 < combination.count; ++i)
     othersHeld = othersHeld && samples[static_cast<int>(combination.buttons[i])].pressed;
   const Sample& lastSample = samples[static_cast<int>(last)];
+  openingPressGuarded = (combination.count > 1 && othersHeld) || combinationEngaged;
   if (!combinationEngaged && othersHeld && lastSample.justPressed) {
     combinationEngaged = true;
     stampRecord(padMenuRecord, false);
@@ -286,7 +189,7 @@ void readPad()
     const Sample& state = samples[static_cast<int>(button)];
     if (state.pressed)
       stampRecord(padRecords[i], false);
-    else if (state.justReleased)
+    else if (padRecords[i].isUpNow.load(std::memory_order_relaxed) == 0)
       stampRecord(padRecords[i], true);
   }
 }
@@ -295,22 +198,31 @@ bool padHeld(MenuButton button) { return extras.controller && recordHeld(padReco
 
 bool padMenuReleasedNow() { return extras.controller && recordReleasedNow(padMenuRecord); }
 
+// Once per script start: the list is read whole here so that a frame
+// disables each control with one call, and reads no list.
 void prepareMenuControls()
 {
+  const std::uint32_t keys[7] = {keyBindings.menu, keyBindings.select, keyBindings.up,  keyBindings.down,
+                                 keyBindings.left, keyBindings.right,  keyBindings.back};
+  const PadButton last = padOpenCombination.buttons[padOpenCombination.count - 1];
   menuControlCount = 0;
-  if (extras.controller)
-    for (const ButtonControl& entry : kButtonControls)
-      if (readByMenu(entry.button)) addMenuControl(entry.control);
-  if (extras.blockGameKeys) {
-    const std::uint32_t keys[] = {keyBindings.menu, keyBindings.select, keyBindings.up,  keyBindings.down,
-                                  keyBindings.left, keyBindings.right,  keyBindings.back};
-    for (std::uint32_t key : keys)
-      for (const KeyControl& entry : kKeyControls)
-        if (entry.key == key) addMenuControl(entry.control);
+  openingControlCount = 0;
+  for (int control = 0; control < kGameControlCount; ++control) {
+    const GameControl& bindings = kGameControls[control];
+    const bool byPad = extras.controller && bindings.pad != kNoPadButton && readByMenu(bindings.pad);
+    if (byPad || (extras.blockGameKeys && boundToKey(bindings, keys))) menuControls[menuControlCount++] = control;
+    if (extras.controller && bindings.pad == last) openingControls[openingControlCount++] = control;
   }
 }
 
 void disableMenuControls()
 {
   for (int i = 0; i < menuControlCount; ++i) callNative(kDisableControlAction, kPlayerControl, menuControls[i], false);
+}
+
+void disableOpeningControls()
+{
+  if (!openingPressGuarded) return;
+  for (int i = 0; i < openingControlCount; ++i)
+    callNative(kDisableControlAction, kPlayerControl, openingControls[i], false);
 }

@@ -5,7 +5,7 @@
 // The pad has a record per menu button, of the keyboard's kind (KeyState),
 // stamped once a frame from the controls' state: down every frame the
 // button is held, as a held key's repeats refresh its record, and up in the
-// frame it is let go. The key tests then read a pad record exactly as a key
+// first frame its control reads not pressed. The key tests then read a pad record exactly as a key
 // record, so every menu, wait window, held repeat and the release-to-open
 // rule treat a button and a key alike; a menu button counts when its key or
 // its pad button does.
@@ -55,3 +55,8 @@ bool padMenuReleasedNow();
 void prepareMenuControls();
 // Disables those controls for this frame; nothing without the extras.
 void disableMenuControls();
+// For a frame of the script's own loop, outside the menus: while the menu
+// combination's held buttons are down (RB), the controls of its last button
+// (D-pad right: headlights, roof) for this frame, so that the press that
+// opens the menu works nothing in the game. Nothing otherwise.
+void disableOpeningControls();

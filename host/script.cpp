@@ -29,6 +29,7 @@ void pluginMain()
     // Outside a menu nothing else would draw the status text, and a failed
     // configuration load must still be seen.
     renderStatus();
+    disableOpeningControls();
     waitFrame();
   }
 }

@@ -3,11 +3,13 @@
 // block_game_keys=1).
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "sim/game/controls.h"
 #include "sim/game/vehicle_json.h"
 #include "tuning_fixture.h"
 
@@ -24,10 +26,32 @@ std::string shippedConfig()
   return text.str();
 }
 
-// The controls of the game's aircraft and submarines whose default keys are
-// the numeric keypad's 4, 5, 6 and 8, from the public list of the game's
-// controls: roll, pitch and turn, each one-way control and its two-way one.
-const Controls kNumpadFlying = {107, 108, 109, 110, 111, 112, 123, 124, 125, 126, 127, 128};
+// Every control the public list of the game's controls (the stand-in's
+// copy) binds by default to one of the pad buttons.
+Controls controlsOfButtons(const std::vector<PadButton>& buttons)
+{
+  Controls controls;
+  for (const sim::DocumentedControl& control : sim::documentedControls()) {
+    const std::optional<PadButton> pad = sim::documentedPadButton(control.pad);
+    if (pad && std::find(buttons.begin(), buttons.end(), *pad) != buttons.end()) controls.insert(control.index);
+  }
+  return controls;
+}
+
+// Every control the list binds by default to one of the keys.
+Controls controlsOfKeys(const std::vector<std::uint32_t>& keys)
+{
+  Controls controls;
+  for (const sim::DocumentedControl& control : sim::documentedControls())
+    for (std::uint32_t code : sim::documentedVirtualKeys(control.keyboard))
+      if (std::find(keys.begin(), keys.end(), code) != keys.end()) controls.insert(control.index);
+  return controls;
+}
+
+std::vector<std::uint32_t> shippedKeys()
+{
+  return {vk::Menu, vk::Select, vk::Up, vk::Down, vk::Left, vk::Right, vk::Back};
+}
 
 class ControllerTest : public TuningTest {
  protected:
@@ -88,25 +112,12 @@ class ControllerTest : public TuningTest {
     return controls;
   }
 
-  // Every control the game drives by the buttons, found by pressing each
-  // in turn and asking the game: the game's layout, not the plug-in's.
-  Controls controlsDrivenBy(const std::vector<PadButton>& buttons)
-  {
-    sim::Game probe;
-    Controls controls;
-    for (PadButton button : buttons) {
-      probe.padHeld.reset();
-      probe.padHeld.set(static_cast<std::size_t>(button));
-      probe.beginFrame();
-      for (int control = 0; control < sim::Game::kControls; ++control)
-        if (probe.controlPressed(control)) controls.insert(control);
-    }
-    return controls;
-  }
+  // The buttons an open menu reads with the default combination, and the
+  // controls the list binds to them: the list's, not the plug-in's.
   Controls menuButtonControls()
   {
-    return controlsDrivenBy({PadButton::A, PadButton::B, PadButton::dpadUp, PadButton::dpadDown, PadButton::dpadLeft,
-                             PadButton::dpadRight, PadButton::RB});
+    return controlsOfButtons({PadButton::A, PadButton::B, PadButton::dpadUp, PadButton::dpadDown,
+                              PadButton::dpadLeft, PadButton::dpadRight, PadButton::RB});
   }
 };
 
@@ -375,8 +386,8 @@ TEST_F(ControllerTest, OpenCombinationIsConfigurable)
 
 // ## With the pad on, every frame a menu draws disables the controls the
 // game drives by the menu's buttons (A, B, the D-pad, RB), each once; the
-// frames before it opens and from the frame it closes disable none, and
-// neither do the frames the player is out of play.
+// frames from the one it closes in disable none, and neither do the frames
+// the player is out of play.
 TEST_F(ControllerTest, ControlsDisabledExactlyWhileAMenuIsOpen)
 {
   startWithExtras("controller=1");
@@ -425,16 +436,18 @@ TEST_F(ControllerTest, BlockGameKeysDisablesTheKeysControls)
 {
   struct Case {
     const char* extras;
-    const char* bindings;  // appended to [config]
-    Controls expected;     // besides the pad buttons' with the pad on
+    const char* bindings;             // appended to [config]
+    std::vector<std::uint32_t> keys;  // the seven keys bound then
+    Controls mustInclude;             // a few the list binds to them, to be sure it was read
     bool pad;
   };
+  const std::vector<std::uint32_t> arrows = {vk::Menu, vk::Select, 0x26, 0x28, 0x25, 0x27, vk::Back};
   const std::vector<Case> cases = {
-      {"block_game_keys=1", "", kNumpadFlying, false},
-      {"block_game_keys=1\ncontroller=1", "", kNumpadFlying, true},
+      {"block_game_keys=1", "", shippedKeys(), {107, 108, 109, 110, 111, 112, 123, 124, 125, 126, 127, 128}, false},
+      {"block_game_keys=1\ncontroller=1", "", shippedKeys(), {110, 112, 126, 128}, true},
       // Select on numeric keypad 5 pitches; the arrows bring their
-      // frontend and phone controls; numeric keypad 0 and F4 bring none.
-      {"block_game_keys=1", "up_key=0x26\ndown_key=0x28\nleft_key=0x25\nright_key=0x27\n",
+      // frontend, phone and replay controls; numeric keypad 0 and F4 none.
+      {"block_game_keys=1", "up_key=0x26\ndown_key=0x28\nleft_key=0x25\nright_key=0x27\n", arrows,
        {110, 112, 126, 128, 27, 172, 173, 174, 175, 187, 188, 189, 190},
        false},
   };
@@ -443,7 +456,9 @@ TEST_F(ControllerTest, BlockGameKeysDisablesTheKeysControls)
     config.replace(config.find("[config]\n") + 9, 0, c.bindings);
     writeConfig(config + "\n[extras]\n" + c.extras + "\n");
     start();
-    const Controls expected = c.pad ? joined(c.expected, menuButtonControls()) : c.expected;
+    const Controls byKeys = controlsOfKeys(c.keys);
+    for (int control : c.mustInclude) ASSERT_TRUE(byKeys.count(control)) << control << " in the list";
+    const Controls expected = c.pad ? joined(byKeys, menuButtonControls()) : byKeys;
     EXPECT_EQ(disabledControls(), Controls{}) << c.extras;
     openMenu();
     EXPECT_EQ(disabledControls(), expected) << c.extras << "\n" << c.bindings;
@@ -505,6 +520,171 @@ TEST_F(ControllerTest, OffLeavesEveryFrameAsItWas)
 
   EXPECT_NE(walk(shipped + "\n[extras]\ncontroller=1\n", false), without);
   EXPECT_NE(walk(shipped + "\n[extras]\nblock_game_keys=1\n", false), without);
+}
+
+// ## An open menu keeps from the game every control the public list binds
+// to a button it reads: A, B, the D-pad and the combination's buttons,
+// whichever those are, and no other button's.
+TEST_F(ControllerTest, OpenMenuKeepsEveryControlOfItsButtons)
+{
+  struct Case {
+    const char* combination;
+    std::vector<PadButton> read;  // the buttons an open menu reads then
+  };
+  const std::vector<PadButton> menuButtons = {PadButton::A,        PadButton::B,        PadButton::dpadUp,
+                                              PadButton::dpadDown, PadButton::dpadLeft, PadButton::dpadRight};
+  const std::vector<Case> cases = {
+      {"RB+DPAD_RIGHT", {PadButton::RB}},
+      {"LB+Y", {PadButton::LB, PadButton::Y}},
+      {"LT+RT+START", {PadButton::LT, PadButton::RT, PadButton::start}},
+      {"BACK", {PadButton::back}},
+  };
+  for (const Case& c : cases) {
+    startWithExtras(std::string("controller=1\ncontroller_open=") + c.combination);
+    openMenu();
+    const Controls disabled = disabledControls();
+    std::vector<PadButton> read = menuButtons;
+    read.insert(read.end(), c.read.begin(), c.read.end());
+    for (PadButton button : read)
+      for (int control : controlsOfButtons({button}))
+        EXPECT_TRUE(disabled.count(control)) << c.combination << ": " << control << " of "
+                                             << sim::padButtonName(button);
+    EXPECT_EQ(disabled, controlsOfButtons(read)) << c.combination;
+  }
+}
+
+// ## block_game_keys keeps from the game every control whose default key
+// is one of the seven bound keys, whatever they are: letters on a laptop,
+// a function key, Enter, the generic Shift code, a mouse button's code.
+TEST_F(ControllerTest, BlockGameKeysFollowsReboundKeys)
+{
+  struct Case {
+    const char* name;
+    std::vector<std::uint32_t> keys;  // menu, select, up, down, left, right, back
+    Controls mustInclude;             // a few the list binds to them
+  };
+  const std::vector<Case> cases = {
+      {"laptop: I/K/J/L, Enter, Backspace, F5", {0x74, 0x0D, 0x49, 0x4B, 0x4A, 0x4C, 0x08}, {166, 182, 201, 202, 311}},
+      {"Shift, Ctrl, Alt by their generic codes", {0x73, 0x10, 0x11, 0x12, 0x64, 0x66, 0x60}, {21, 36, 19, 108}},
+      {"the right mouse button, H, E, Space", {0x73, 0x02, 0x48, 0x45, 0x64, 0x20, 0x60}, {25, 74, 101, 51, 76}},
+  };
+  for (const Case& c : cases) {
+    const char* const names[] = {"menu_key", "select_key", "up_key", "down_key", "left_key", "right_key", "back_key"};
+    std::string config = "[config]\n";
+    for (int i = 0; i < 7; ++i) config += std::string(names[i]) + "=" + std::to_string(c.keys[static_cast<std::size_t>(i)]) + "\n";
+    writeConfig(config + "[extras]\nblock_game_keys=1\n");
+    start();
+    const Controls expected = controlsOfKeys(c.keys);
+    for (int control : c.mustInclude) ASSERT_TRUE(expected.count(control)) << c.name << ": " << control << " in the list";
+    EXPECT_EQ(disabledControls(), Controls{}) << c.name;
+    tap(c.keys[0]);
+    for (int frame = 0; frame < 60 && title().empty(); ++frame) waitFrames(1);
+    ASSERT_EQ(title(), "Torvane v0.8") << c.name;
+    EXPECT_EQ(disabledControls(), expected) << c.name;
+  }
+}
+
+// ## The opening press works nothing in the game: while RB is held, the
+// controls of D-pad right (headlights 74, roof 101, ...) are kept from the
+// game, so the frame D-pad right goes down in toggles nothing; D-pad right
+// alone, and RB with another combination, still reach the game.
+TEST_F(ControllerTest, OpeningPressTogglesNothing)
+{
+  const Controls right = controlsOfButtons({PadButton::dpadRight});
+  ASSERT_TRUE(right.count(74) && right.count(101)) << "the list binds the headlights and the roof to D-pad right";
+
+  startWithExtras("controller=1");
+  session().padDown(PadButton::dpadRight);
+  waitFrames(1);
+  EXPECT_EQ(disabledControls(), Controls{}) << "D-pad right alone works the headlights";
+  session().padUp(PadButton::dpadRight);
+  waitFrames(1);
+
+  session().padDown(PadButton::RB);
+  waitFrames(1);
+  EXPECT_EQ(disabledControls(), right) << "RB held: D-pad right's controls, before it goes down";
+  session().padDown(PadButton::dpadRight);
+  waitFrames(1);
+  EXPECT_EQ(title(), "") << "the menu opens on the release";
+  EXPECT_EQ(disabledControls(), right) << "the frame of the opening press";
+  waitFrames(5);
+  EXPECT_EQ(disabledControls(), right) << "held";
+  session().padUp(PadButton::dpadRight);
+  waitFrames(1);
+  EXPECT_EQ(title(), "Torvane v0.8");
+  EXPECT_EQ(disabledControls(), menuButtonControls());
+  session().padUp(PadButton::RB);
+
+  // Another combination guards its own last button, not D-pad right.
+  startWithExtras("controller=1\ncontroller_open=LB+Y");
+  session().padDown(PadButton::RB);
+  waitFrames(1);
+  EXPECT_EQ(disabledControls(), Controls{}) << "RB is nothing to LB+Y";
+  session().padUp(PadButton::RB);
+  session().padDown(PadButton::LB);
+  session().padDown(PadButton::dpadRight);
+  waitFrames(1);
+  EXPECT_EQ(disabledControls(), controlsOfButtons({PadButton::Y}));
+
+  // Without the pad, nothing is kept from the game.
+  startWithExtras("block_game_keys=1");
+  session().padDown(PadButton::RB);
+  session().padDown(PadButton::dpadRight);
+  waitFrames(1);
+  EXPECT_EQ(disabledControls(), Controls{});
+}
+
+// ## A pad button counts as let go as soon as its control reads not
+// pressed, even when the game's "just released" frame was missed: a tap of
+// D-pad down moves the cursor once, not for the next five seconds.
+TEST_F(ControllerTest, MissedReleaseLetsTheButtonGo)
+{
+  writeConfig(shippedConfig() + "\n[extras]\ncontroller=1\n");
+  start("default", TORVANE_PLUGIN_PATH, [](sim::SessionOptions& o) { o.hostile.missedReleases = true; });
+  openMenu();
+  padPress(PadButton::dpadDown);
+  EXPECT_EQ(counterRow(), 1);
+  waitMs(1000);
+  EXPECT_EQ(counterRow(), 1) << "the button was let go";
+  padHold(PadButton::dpadDown, 400);
+  waitMs(200);
+  const int after = counterRow();
+  EXPECT_GT(after, 2) << "held, it repeats";
+  waitMs(1000);
+  EXPECT_EQ(counterRow(), after) << "and stops when let go";
+}
+
+// ## docs/controller.md lists, for each button a menu may read, the
+// controls the public list binds to it: the stand-in's list, printed as the
+// page shows it.
+TEST(ControllerDocsTest, PageListsTheControlsOfTheList)
+{
+  struct Named {
+    const char* label;
+    PadButton button;
+  };
+  const Named buttons[] = {
+      {"A", PadButton::A},           {"B", PadButton::B},           {"D-pad up", PadButton::dpadUp},
+      {"D-pad down", PadButton::dpadDown}, {"D-pad left", PadButton::dpadLeft}, {"D-pad right", PadButton::dpadRight},
+      {"RB", PadButton::RB},         {"X", PadButton::X},           {"Y", PadButton::Y},
+      {"LB", PadButton::LB},         {"LT", PadButton::LT},         {"RT", PadButton::RT},
+      {"START", PadButton::start},   {"BACK", PadButton::back},
+  };
+  std::string table = "| Button | Controls |\n|---|---|\n";
+  for (const Named& named : buttons) {
+    table += std::string("| ") + named.label + " |";
+    const char* separator = " ";
+    for (const sim::DocumentedControl& control : sim::documentedControls())
+      if (sim::documentedPadButton(control.pad) == named.button) {
+        table += separator + std::to_string(control.index) + " " + control.name;
+        separator = ", ";
+      }
+    table += " |\n";
+  }
+  std::ifstream in(std::string(TORVANE_SOURCE_DIR) + "/docs/controller.md");
+  std::stringstream page;
+  page << in.rdbuf();
+  EXPECT_NE(page.str().find(table), std::string::npos) << "docs/controller.md should hold this table:\n" << table;
 }
 
 } // namespace

@@ -15,6 +15,7 @@ std::string hostilityText(const Hostility& h, int plateStyles)
   if (h.zeroResolution) add("zero-resolution");
   if (h.zeroLineCount) add("zero-line-count");
   if (h.newHandleEveryFrame) add("new-handle-every-frame");
+  if (h.missedReleases) add("missed-releases");
   add("plate-styles=" + std::to_string(plateStyles));
   return text;
 }
@@ -29,6 +30,8 @@ void parseHostility(const std::string& text, Hostility& h, int& plateStyles)
       h.zeroLineCount = true;
     } else if (word == "new-handle-every-frame") {
       h.newHandleEveryFrame = true;
+    } else if (word == "missed-releases") {
+      h.missedReleases = true;
     } else if (word.rfind("plate-styles=", 0) == 0) {
       const std::string number = word.substr(13);
       const std::optional<std::int64_t> value = parseInteger(number, INT_MIN, INT_MAX);
@@ -36,7 +39,8 @@ void parseHostility(const std::string& text, Hostility& h, int& plateStyles)
       plateStyles = static_cast<int>(*value);
     } else {
       throw std::invalid_argument("unknown answer \"" + word +
-                                  "\" (zero-resolution, zero-line-count, new-handle-every-frame, plate-styles=N)");
+                                  "\" (zero-resolution, zero-line-count, new-handle-every-frame, missed-releases, "
+                                  "plate-styles=N)");
     }
   }
 }

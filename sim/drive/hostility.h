@@ -1,6 +1,6 @@
 // A broken game's answers on the command line: "--hostile LIST", a comma
-// list of zero-resolution, zero-line-count, new-handle-every-frame and
-// plate-styles=N (any 32-bit count, negative included).
+// list of zero-resolution, zero-line-count, new-handle-every-frame,
+// missed-releases and plate-styles=N (any 32-bit count, negative included).
 #pragma once
 
 #include <string>

@@ -159,6 +159,9 @@ struct Hostility {
   // handles then name a vanished vehicle: reads give a stock vehicle's
   // answers and writes are lost, as a game answers for a deleted entity.
   bool newHandleEveryFrame = false;
+  // No control ever reads "just released": the frame a button came up in
+  // is missed, as a script that was not run in it misses it.
+  bool missedReleases = false;
 };
 
 class Game {
@@ -207,7 +210,7 @@ class Game {
   std::bitset<kPadButtons> padHeld;
   void beginFrame();
   // Controls are the game's numbers, 0 to kControls - 1; each is driven by
-  // the pad buttons of the game's default layout (natives_controls.cpp).
+  // the pad button the public list binds it to by default (controls.cpp).
   static constexpr int kControls = 361;
   bool controlPressed(int control) const;
   bool controlJustPressed(int control) const;

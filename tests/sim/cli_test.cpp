@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/drive/temp_folder.h"
+#include "sim/game/controls.h"
 #include "support/run_sim.h"
 
 namespace {
@@ -348,6 +351,36 @@ TEST_F(CliTest, ScriptsDriveThePad) {
   }
   EXPECT_EQ(dumps[2]["draws"], nlohmann::json::array());
   EXPECT_EQ(dumps[2]["disabledControls"], nlohmann::json::array());
+}
+
+// ## With controller=1 the dump of an open menu lists every control the
+// public list binds to A, B, the D-pad and RB, and the dump of the frame
+// D-pad right goes down in with RB held lists D-pad right's, so the press
+// that opens the menu toggles no headlights.
+TEST_F(CliTest, DumpsListTheControlsKeptFromTheGame) {
+  std::ofstream(gameDir() / "TorvaneConfig.ini", std::ios::app) << "\n[extras]\ncontroller=1\n";
+  Outcome outcome = sim({file("script.tvs", "pad down RB\nwait 1f\npad down DPAD_RIGHT\nwait 1f\ndump\n"
+                                            "pad up DPAD_RIGHT\nwait 1f\npad up RB\nwait 300ms\ndump\n")
+                             .string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  std::istringstream lines(outcome.out);
+  std::vector<nlohmann::json> dumps;
+  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(dumps.size(), 2u);
+  auto controlsOf = [](std::initializer_list<sim::PadButton> buttons) {
+    nlohmann::json controls = nlohmann::json::array();
+    for (const sim::DocumentedControl& control : sim::documentedControls()) {
+      const std::optional<sim::PadButton> pad = sim::documentedPadButton(control.pad);
+      if (pad && std::find(buttons.begin(), buttons.end(), *pad) != buttons.end()) controls.push_back(control.index);
+    }
+    return controls;
+  };
+  using B = sim::PadButton;
+  EXPECT_EQ(dumps[0]["draws"], nlohmann::json::array()) << "not open yet";
+  EXPECT_EQ(dumps[0]["disabledControls"], controlsOf({B::dpadRight}));
+  EXPECT_EQ(dumps[1]["draws"][0]["text"], "Torvane v0.8");
+  EXPECT_EQ(dumps[1]["disabledControls"],
+            controlsOf({B::A, B::B, B::dpadUp, B::dpadDown, B::dpadLeft, B::dpadRight, B::RB}));
 }
 
 // ## A dump line keeps its keys in the order docs/torvane-sim.md documents, at

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <stdexcept>
 #include <variant>
 #include <string>
 #include <vector>
 
+#include "sim/game/controls.h"
 #include "sim/game/game.h"
 #include "sim/game/natives.h"
 
@@ -112,8 +116,7 @@ TEST_F(GameNativesTest, ControlsAreDisabledForOneFrame)
 
 // ## The disabled-control readings answer from the pad as the game sampled
 // it at the frame's start: pressed while held, just pressed and just
-// released in the one frame of the change; a control two buttons drive
-// changes with the first down and the last up.
+// released in the one frame of the change.
 TEST_F(GameNativesTest, ControlReadingsFollowThePadFrameByFrame)
 {
   constexpr std::uint64_t pressed = 0xE2587F8CBBD87B1D, justPressed = 0x91AEF906BCA88877,
@@ -168,6 +171,79 @@ TEST_F(GameNativesTest, OneControlIsDisabledForOneFrame)
   EXPECT_TRUE(game.lastFrameDisabledControls().none());
   EXPECT_THROW(call(disable, {0, slot(400), 0}), sim::NativeError);
   EXPECT_THROW(call(disable, {slot(-1), slot(1), 0}), sim::NativeError);
+}
+
+// ## Each pad button drives exactly the controls the public list binds to
+// it by default, among them those that made an open menu fire an
+// aircraft's weapons (A), work a roof (D-pad right) or jump (RB).
+TEST_F(GameNativesTest, EachButtonDrivesTheControlsTheListBindsToIt)
+{
+  constexpr std::uint64_t pressed = 0xE2587F8CBBD87B1D;
+  std::vector<int> drivenBy[sim::kPadButtons];
+  for (int button = 0; button < sim::kPadButtons; ++button) {
+    game.padHeld.reset();
+    game.padHeld.set(static_cast<std::size_t>(button));
+    game.beginFrame();
+    for (const sim::DocumentedControl& control : sim::documentedControls()) {
+      const std::optional<sim::PadButton> pad = sim::documentedPadButton(control.pad);
+      const bool bound = pad && static_cast<int>(*pad) == button;
+      EXPECT_EQ(call(pressed, {0, slot(control.index)}), bound ? 1 : 0)
+          << control.index << " " << control.name << " with " << sim::padButtonName(static_cast<sim::PadButton>(button));
+      if (bound) drivenBy[button].push_back(control.index);
+    }
+  }
+  auto has = [&](sim::PadButton button, std::initializer_list<int> controls) {
+    for (int control : controls)
+      EXPECT_NE(std::find(drivenBy[static_cast<int>(button)].begin(), drivenBy[static_cast<int>(button)].end(), control),
+                drivenBy[static_cast<int>(button)].end())
+          << control << " by " << sim::padButtonName(button);
+  };
+  has(sim::PadButton::A, {70, 105, 114, 132, 357});
+  has(sim::PadButton::dpadRight, {74, 101, 119, 355, 356});
+  has(sim::PadButton::dpadLeft, {115});
+  has(sim::PadButton::RB, {69, 90, 102, 134});
+}
+
+// ## The list is whole, in index order, and every key and button it names
+// maps: keys to their Windows virtual-key codes, mouse movement and the
+// wheel to none; a text the list never uses is an error, not a silent gap.
+TEST(DocumentedControlsTest, KeysAndButtonsAsTheListNamesThem)
+{
+  int expected = 0;
+  for (const sim::DocumentedControl& control : sim::documentedControls()) {
+    EXPECT_EQ(control.index, expected++) << control.name;
+    EXPECT_NO_THROW(sim::documentedVirtualKeys(control.keyboard)) << control.name;
+    EXPECT_NO_THROW(sim::documentedPadButton(control.pad)) << control.name;
+  }
+  EXPECT_EQ(expected, sim::Game::kControls);
+
+  struct Case {
+    const char* text;
+    std::vector<std::uint32_t> codes;
+  };
+  const std::vector<Case> cases = {
+      {"H", {0x48}},
+      {"5", {0x35}},
+      {"NUMPAD 5", {0x65}},
+      {"F11", {0x7A}},
+      {"F8 (CONSOLE)", {0x77}},
+      {"LEFT SHIFT", {0xA0, 0x10}},
+      {"LEFT CTRL", {0xA2, 0x11}},
+      {"ENTER / NUMPAD ENTER", {0x0D}},
+      {"ARROW UP / SCROLLWHEEL BUTTON (PRESS)", {0x26, 0x04}},
+      {"BACKSPACE / ESC / RIGHT MOUSE BUTTON", {0x08, 0x1B, 0x02}},
+      {"~ / `", {0xC0}},
+      {"NUMPAD- / SCROLLWHEEL UP", {0x6D}},
+      {"SCROLLWHEEL DOWN", {}},
+      {"MOUSE RIGHT", {}},
+      {"(NONE)", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sim::documentedVirtualKeys(c.text), c.codes) << c.text;
+  EXPECT_THROW(sim::documentedVirtualKeys("NUMPAD 10"), std::invalid_argument);
+  EXPECT_THROW(sim::documentedVirtualKeys("H /"), std::invalid_argument);
+  EXPECT_THROW(sim::documentedPadButton("DPAD_RIGHT"), std::invalid_argument);
+  EXPECT_EQ(sim::documentedPadButton("DPAD RIGHT"), sim::PadButton::dpadRight);
+  EXPECT_EQ(sim::documentedPadButton("L3"), std::nullopt);
 }
 
 } // namespace
