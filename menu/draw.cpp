@@ -33,8 +33,10 @@ RowStyle rowStyle(bool highlighted, bool title, bool largeTitle)
   return highlighted ? kHighlightedStyle : kPlainStyle;
 }
 
-// GET_ASPECT_RATIO (0xF1307EF624A80D87): (physical) -> the display's width
-// over its height, which the game's 1280x720 frame is stretched over.
+// GET_ASPECT_RATIO (0xF1307EF624A80D87): (b) -> the display's width over its
+// height, which the game's 1280x720 frame is stretched over. The reference
+// names its one boolean argument without saying what it changes; the
+// plug-in passes 0 (false) and asks for nothing more.
 constexpr std::uint64_t kAspectRatio = 0xF1307EF624A80D87;
 constexpr float kStandardAspect = 16.0f / 9.0f;
 

@@ -56,7 +56,8 @@ NativeGroup textNatives()
       // argument changes nothing here.
       {0xF1307EF624A80D87, "GET_ASPECT_RATIO", {A::i32}, Ret::f32, [](NativeCall& c) { c.result(c.game.displayAspect); }},
       // The text of a label in the game's language (the native once known as
-      // _GET_LABEL_TEXT); for a label without one the game answers "NULL".
+      // _GET_LABEL_TEXT). For a label without one the reference states no
+      // answer; chosen: "NULL", the answer players report from the game.
       {0x7B5280EBA9840C72, "GET_FILENAME_FOR_AUDIO_CONVERSATION", {A::str}, Ret::str,
        [](NativeCall& c) {
          const char* text = c.game.labelText(c.s(0));

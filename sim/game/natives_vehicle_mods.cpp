@@ -99,7 +99,12 @@ NativeGroup vehicleModNatives()
        }},
       // The text label of a livery's name, likewise.
       {0xB4C7A93837C91A1F, "GET_LIVERY_NAME", {A::i32, A::i32}, Ret::str,
-       [](NativeCall& c) { c.result(labelAt(c.vehicleArg(0).liveryLabels, c.i(1))); }},
+       // Null without the mod kit set, as documented: a livery's name comes
+       // from the car's mod kit.
+       [](NativeCall& c) {
+         const Vehicle& v = c.vehicleArg(0);
+         c.result(v.modKit ? labelAt(v.liveryLabels, c.i(1)) : nullptr);
+       }},
       {0x2BB9230590DA5E8A, "GET_VEHICLE_LIVERY", {A::i32}, Ret::i32, [](NativeCall& c) { c.result(c.vehicleArg(0).livery); }},
       {0x60BF608F1B8CD1B6, "SET_VEHICLE_LIVERY", {A::i32, A::i32}, Ret::none,
        [](NativeCall& c) {
