@@ -3,7 +3,10 @@
 // Keyboard keys are Windows virtual-key codes; the mouse's movement and
 // wheel have none and are left out. A left-hand modifier carries both its
 // own code and the generic one its keyboard messages report (VK_LSHIFT and
-// VK_SHIFT), so a binding of either finds the control.
+// VK_SHIFT), so a binding of either finds the control. A cell the page
+// leaves empty binds nothing. Every row holds what the stand-in's copy of
+// the list maps its cells to; the controller tests check each pad button
+// and each key code of the list against what an open menu keeps.
 #include "host/game_controls.h"
 
 const GameControl kGameControls[kGameControlCount] = {

@@ -469,6 +469,77 @@ TEST_F(ControllerTest, BlockGameKeysDisablesTheKeysControls)
   }
 }
 
+// ## Each pad button, made the last of controller_open, keeps from the game
+// exactly the controls the list binds to it while the button before it is
+// held: every pad cell of the list, checked against the plug-in one button
+// at a time, so that no two buttons' controls can stand in for each other.
+TEST_F(ControllerTest, OpeningPressKeepsTheControlsOfEachButton)
+{
+  Controls checked;
+  for (int b = 0; b < sim::kPadButtons; ++b) {
+    const PadButton button = static_cast<PadButton>(b);
+    const PadButton held = button == PadButton::LB ? PadButton::RB : PadButton::LB;
+    const std::string combination = std::string(sim::padButtonName(held)) + "+" + sim::padButtonName(button);
+    startWithExtras("controller=1\ncontroller_open=" + combination);
+    ASSERT_EQ(status(), std::nullopt) << combination;
+    EXPECT_EQ(disabledControls(), Controls{}) << combination;
+    session().padDown(held);
+    waitFrames(2);
+    ASSERT_EQ(title(), "") << combination;
+    const Controls expected = controlsOfButtons({button});
+    EXPECT_EQ(disabledControls(), expected) << combination;
+    checked.insert(expected.begin(), expected.end());
+    session().padUp(held);
+    waitFrames(2);
+    EXPECT_EQ(disabledControls(), Controls{}) << combination;
+  }
+  EXPECT_TRUE(checked.count(10) && checked.count(11) && checked.count(358)) << "the rows of LT, RT and RB were reached";
+}
+
+// ## With block_game_keys=1, each key the list names, bound as the select
+// key among keys the list binds to nothing, keeps from the game exactly the
+// controls the list binds to it while a menu is open: every keyboard cell of
+// the list, checked against the plug-in one key code at a time. Every other
+// key code, bound six at a time, keeps none.
+TEST_F(ControllerTest, BlockGameKeysKeepsTheControlsOfEachKey)
+{
+  // Numeric keypad 0 to 3 and F12 fill the slots left: no control has them.
+  const std::vector<std::uint32_t> fillers = {0x60, 0x61, 0x62, 0x63, 0x7B};
+  ASSERT_EQ(controlsOfKeys(fillers), Controls{});
+  // With the menu on F4, which no control has either, the six other keys:
+  // up to six given, the fillers after them.
+  auto openWith = [&](std::vector<std::uint32_t> keys) {
+    for (std::size_t i = 0; keys.size() < 6; ++i) keys.push_back(fillers[i]);
+    const char* names[] = {"select_key", "up_key", "down_key", "left_key", "right_key", "back_key"};
+    std::string bindings;
+    for (std::size_t i = 0; i < 6; ++i) bindings += std::string(names[i]) + "=" + std::to_string(keys[i]) + "\n";
+    std::string config = shippedConfig();
+    config.replace(config.find("[config]\n") + 9, 0, bindings);
+    writeConfig(config + "\n[extras]\nblock_game_keys=1\n");
+    start();
+    EXPECT_EQ(disabledControls(), Controls{}) << bindings;
+    openMenu();
+    return disabledControls();
+  };
+  ASSERT_EQ(vk::Menu, vk::F4);
+  ASSERT_EQ(controlsOfKeys({vk::F4}), Controls{});
+
+  std::set<std::uint32_t> named;
+  for (const sim::DocumentedControl& control : sim::documentedControls())
+    for (std::uint32_t code : sim::documentedVirtualKeys(control.keyboard)) named.insert(code);
+  ASSERT_GT(named.size(), 50u);
+  for (std::uint32_t code : named) EXPECT_EQ(openWith({code}), controlsOfKeys({code})) << "key code " << code;
+
+  std::vector<std::uint32_t> unnamed;
+  for (std::uint32_t code = 1; code < 0xFF; ++code)
+    if (!named.count(code) && code != vk::F4) unnamed.push_back(code);
+  for (std::size_t first = 0; first < unnamed.size(); first += 6) {
+    const std::vector<std::uint32_t> keys(unnamed.begin() + static_cast<std::ptrdiff_t>(first),
+                                          unnamed.begin() + static_cast<std::ptrdiff_t>(std::min(first + 6, unnamed.size())));
+    EXPECT_EQ(openWith(keys), Controls{}) << "key codes from " << keys.front();
+  }
+}
+
 // ## Without controller=1 and block_game_keys=1, a session draws, plays and
 // calls exactly what it does without the section, pad buttons and all: no
 // control is read or disabled, and the pad opens nothing.

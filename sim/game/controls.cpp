@@ -1,8 +1,13 @@
 // The public list of the game's controls, as data: the table the game
 // references publish at https://docs.fivem.net/docs/game-references/controls/
-// (index, name, default keyboard key, default Xbox pad button), row for row,
-// the keys and buttons in the page's own words. Only the mapping of those
-// words to key codes and pad buttons is ours, in the two functions below.
+// (its source is content/docs/game-references/controls.md in the
+// citizenfx/fivem-docs repository): index, name, default keyboard key,
+// default Xbox pad button, row for row, the keys and buttons in the page's
+// own words with its markdown escapes taken out ("\[" is "["). Every row,
+// 0 to 360, was checked against that page, cell by cell; a cell the page
+// leaves empty (the keys of 358 to 360, the buttons of 359 and 360) is
+// empty here too. Only the mapping of those words to key codes and pad
+// buttons is ours, in the two functions below.
 #include "sim/game/controls.h"
 
 #include <stdexcept>
@@ -371,9 +376,9 @@ const DocumentedControl kDocumentedControls[] = {
     {355, "INPUT_VEH_FLY_BOMB_BAY", "E", "DPAD RIGHT"},
     {356, "INPUT_VEH_FLY_COUNTER", "E", "DPAD RIGHT"},
     {357, "INPUT_VEH_TRANSFORM", "X", "A"},
-    {358, "INPUT_QUAD_LOCO_REVERSE", "(NONE)", "RB"},
-    {359, "INPUT_RESPAWN_FASTER", "(NONE)", "(NONE)"},
-    {360, "INPUT_HUDMARKER_SELECT", "(NONE)", "(NONE)"},
+    {358, "INPUT_QUAD_LOCO_REVERSE", "", "RB"},
+    {359, "INPUT_RESPAWN_FASTER", "", ""},
+    {360, "INPUT_HUDMARKER_SELECT", "", ""},
 };
 static_assert(sizeof kDocumentedControls / sizeof kDocumentedControls[0] == Game::kControls,
               "one row per control the game has");
@@ -472,7 +477,8 @@ std::optional<PadButton> documentedPadButton(std::string_view padText)
   };
   for (const NamedButton& named : kButtons)
     if (named.text == padText) return named.button;
-  if (padText == "LEFT STICK" || padText == "RIGHT STICK" || padText == "L3" || padText == "R3" || padText == "(NONE)")
+  if (padText == "LEFT STICK" || padText == "RIGHT STICK" || padText == "L3" || padText == "R3" || padText == "(NONE)" ||
+      padText.empty())
     return std::nullopt;
   throw std::invalid_argument("no pad button named \"" + std::string(padText) + "\"");
 }
@@ -480,6 +486,7 @@ std::optional<PadButton> documentedPadButton(std::string_view padText)
 std::vector<std::uint32_t> documentedVirtualKeys(std::string_view keyboardText)
 {
   std::vector<std::uint32_t> codes;
+  if (keyboardText.empty()) return codes;  // a cell the page leaves empty, as "(NONE)"
   for (;;) {
     const std::size_t slash = keyboardText.find(" / ");
     addKey(keyboardText.substr(0, slash), codes);

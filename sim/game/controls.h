@@ -17,8 +17,8 @@ namespace sim {
 struct DocumentedControl {
   int index;
   const char* name;      // "INPUT_VEH_HEADLIGHT"
-  const char* keyboard;  // "H", "NUMPAD 5", "ENTER / NUMPAD ENTER", "(NONE)"
-  const char* pad;       // "DPAD RIGHT", "LEFT STICK", "(NONE)"
+  const char* keyboard;  // "H", "NUMPAD 5", "ENTER / NUMPAD ENTER", "(NONE)", "" (an empty cell)
+  const char* pad;       // "DPAD RIGHT", "LEFT STICK", "(NONE)", "" (an empty cell)
 };
 
 // Every control, 0 to Game::kControls - 1, in index order.
@@ -31,14 +31,16 @@ struct DocumentedControls {
 DocumentedControls documentedControls();
 
 // The pad button a control's documented pad binding names; none for the
-// sticks, L3, R3 and "(NONE)", which the simulated pad has not.
+// sticks, L3, R3, "(NONE)" and an empty cell, which the simulated pad has
+// not. Throws std::invalid_argument for text the list never uses.
 std::optional<PadButton> documentedPadButton(std::string_view padText);
 
 // The Windows virtual-key codes of a documented keyboard binding, each of
 // its " / "-separated keys: the key's own code, and for a left-hand
 // modifier also the generic code its keyboard messages carry (VK_SHIFT for
-// LEFT SHIFT). Mouse buttons have codes; mouse movement and the wheel have
-// none. Throws std::invalid_argument for text the list never uses.
+// LEFT SHIFT). Mouse buttons have codes; mouse movement, the wheel,
+// "(NONE)" and an empty cell have none. Throws std::invalid_argument for
+// text the list never uses.
 std::vector<std::uint32_t> documentedVirtualKeys(std::string_view keyboardText);
 
 // The pad button (as an int) that drives the control by default, or -1;

@@ -205,8 +205,9 @@ TEST_F(GameNativesTest, EachButtonDrivesTheControlsTheListBindsToIt)
 }
 
 // ## The list is whole, in index order, and every key and button it names
-// maps: keys to their Windows virtual-key codes, mouse movement and the
-// wheel to none; a text the list never uses is an error, not a silent gap.
+// maps: keys to their Windows virtual-key codes, mouse movement, the wheel
+// and an empty cell to none; a text the list never uses is an error, not a
+// silent gap.
 TEST(DocumentedControlsTest, KeysAndButtonsAsTheListNamesThem)
 {
   int expected = 0;
@@ -237,6 +238,7 @@ TEST(DocumentedControlsTest, KeysAndButtonsAsTheListNamesThem)
       {"SCROLLWHEEL DOWN", {}},
       {"MOUSE RIGHT", {}},
       {"(NONE)", {}},
+      {"", {}},  // the page's empty cells, as on 358 to 360
   };
   for (const Case& c : cases) EXPECT_EQ(sim::documentedVirtualKeys(c.text), c.codes) << c.text;
   EXPECT_THROW(sim::documentedVirtualKeys("NUMPAD 10"), std::invalid_argument);
@@ -244,6 +246,8 @@ TEST(DocumentedControlsTest, KeysAndButtonsAsTheListNamesThem)
   EXPECT_THROW(sim::documentedPadButton("DPAD_RIGHT"), std::invalid_argument);
   EXPECT_EQ(sim::documentedPadButton("DPAD RIGHT"), sim::PadButton::dpadRight);
   EXPECT_EQ(sim::documentedPadButton("L3"), std::nullopt);
+  EXPECT_EQ(sim::documentedPadButton(""), std::nullopt);
+  EXPECT_THROW(sim::documentedVirtualKeys("H / "), std::invalid_argument) << "only a whole cell may be empty";
 }
 
 } // namespace
