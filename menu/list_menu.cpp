@@ -9,7 +9,7 @@
 void listMenu(const char* title, const ListRow* rows, int rowCount)
 {
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
   for (;;) {
     if (checkCar(vehicle) == CarCheck::gone) {
@@ -30,7 +30,7 @@ void listMenu(const char* title, const ListRow* rows, int rowCount)
         playSelectSound();
         rows[cursor].open();
       }
-      waitWindow = 150;
+      waitWindow = kActionWaitMs;
     } else if (back) {
       playNavSound();
       return;

@@ -14,13 +14,6 @@
 
 // [SECTION] The keys of a setup
 
-const std::array<SetupModType, 17> setupModTypes = {{
-    {"armor", 16},        {"brakes", 12},      {"front_bumper", 1}, {"rear_bumper", 2},  {"chassis", 5},
-    {"engine", 11},       {"exhaust", 4},      {"fender_left", 8},  {"fender_right", 9}, {"grille", 6},
-    {"hood", 7},          {"roof", 10},        {"skirt", 3},        {"spoiler", 0},      {"suspension", 15},
-    {"transmission", 13}, {"wheel_design", 23},
-}};
-
 bool operator==(const Setup& a, const Setup& b)
 {
   return a.model == b.model && a.mods == b.mods && a.turbo == b.turbo && a.tyreSmoke == b.tyreSmoke &&
@@ -69,8 +62,8 @@ const std::vector<SetupKey>& setupKeys()
 {
   static const std::vector<SetupKey> keys = [] {
     std::vector<SetupKey> list = {{"model", Kind::model, nullptr, nullptr, &Setup::model, -1}};
-    for (std::size_t i = 0; i < setupModTypes.size(); ++i)
-      list.push_back({setupModTypes[i].key, Kind::number, nullptr, nullptr, nullptr, static_cast<int>(i)});
+    for (std::size_t i = 0; i < modTypes.size(); ++i)
+      list.push_back({modTypes[i].key, Kind::number, nullptr, nullptr, nullptr, static_cast<int>(i)});
     const SetupKey rest[] = {
         onOffKey("turbo", &Setup::turbo),
         onOffKey("xenon_lights", &Setup::xenon),

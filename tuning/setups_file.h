@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <string>
 
+#include "tuning/mod_types.h"
+
 constexpr const char* kSetupsFileName = "TorvaneSetups.ini";
 constexpr int kSetupSlots = 10;
 // A file larger than this is not read: a setups file of ten slots is a few
@@ -23,8 +25,8 @@ using SetupColour = std::array<int, 3>;
 // (-1 stock); on/off values are 0 or 1.
 struct Setup {
   std::string model;  // the model's name as the game shows it, for the list
-  // One per entry of setupModTypes, in that order.
-  std::array<int, 17> mods{};
+  // One per entry of modTypes (tuning/mod_types.h), in that order.
+  std::array<int, modTypes.size()> mods{};
   int turbo = 0, tyreSmoke = 0, xenon = 0;
   int wheelCategory = 0;
   int windowTint = 0;
@@ -41,14 +43,6 @@ struct Setup {
   friend bool operator==(const Setup& a, const Setup& b);
   friend bool operator!=(const Setup& a, const Setup& b) { return !(a == b); }
 };
-
-// The modification types a setup holds, with their keys in the file: every
-// type the menus reach, the wheel design (23) last.
-struct SetupModType {
-  const char* key;
-  int type;
-};
-extern const std::array<SetupModType, 17> setupModTypes;
 
 enum class SlotState { empty, saved, unreadable };
 
