@@ -1,12 +1,11 @@
-// The key bindings from TorvaneConfig.ini, read once at script start.
+// TorvaneConfig.ini, read once at script start.
 #include "host/config.h"
 
 #include "host/ini_file.h"
-#include "host/pad.h"
-#include "menu/status.h"
 
 KeyBindings keyBindings;
 Extras extras;
+PadCombination padOpenCombination;
 
 namespace {
 
@@ -40,21 +39,21 @@ constexpr int kMenuScaleMax = 150;
 constexpr int kMenuRightMargin = 270;
 
 // The pad's menu combination, read only with the pad on. A value that names
-// no combination leaves the default and says so in the status text, the
+// no combination leaves the default and says so, for the status text, the
 // one way the plug-in speaks to the player; the first of repeated lines
 // counts, as for every other key.
-void readPadCombination(const IniFile* ini)
+std::string readPadCombination(const IniFile* ini)
 {
   padOpenCombination = PadCombination{};
   std::string text = iniText(ini, "extras", "controller_open", kDefaultPadCombination);
   text = text.substr(0, text.find('\n'));
-  if (!parsePadCombination(text.c_str(), padOpenCombination))
-    showStatus(std::string("controller_open: no such buttons; ") + kDefaultPadCombination + " opens the menu.");
+  if (parsePadCombination(text.c_str(), padOpenCombination)) return std::string();
+  return std::string("controller_open: no such buttons; ") + kDefaultPadCombination + " opens the menu.";
 }
 
 } // namespace
 
-void loadConfig()
+std::string loadConfig()
 {
   extras = Extras{};
   IniFile* ini = openIni(kConfigFileName);
@@ -62,9 +61,7 @@ void loadConfig()
   // means some line was skipped, and the other lines still count.
   if (iniParseError(ini) < 0) {
     closeIni(ini);
-    prepareMenuControls();
-    showStatus("Couldn't load configuration INI (TorvaneConfig.ini).");
-    return;
+    return "Couldn't load configuration INI (TorvaneConfig.ini).";
   }
   for (const BindingKey& binding : kBindingKeys) keyBindings.*binding.key = readKey(ini, binding.name, binding.defaultCode);
   extras.allParts = readExtra(ini, "all_parts");
@@ -75,7 +72,7 @@ void loadConfig()
   extras.savedSetups = readExtra(ini, "saved_setups");
   extras.controller = readExtra(ini, "controller");
   extras.blockGameKeys = readExtra(ini, "block_game_keys");
-  if (extras.controller) readPadCombination(ini);
+  const std::string message = extras.controller ? readPadCombination(ini) : std::string();
   closeIni(ini);
-  prepareMenuControls();
+  return message;
 }

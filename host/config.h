@@ -1,8 +1,12 @@
-// The seven key bindings read from TorvaneConfig.ini at script start.
+// TorvaneConfig.ini, read once at script start: the seven key bindings, the
+// extras, and the pad's menu combination.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+
+#include "host/pad_buttons.h"
 
 struct KeyBindings {
   std::uint32_t menu = 0;
@@ -55,6 +59,11 @@ struct Extras {
 // Set by loadConfig at each script start; all off until then.
 extern Extras extras;
 
+// controller_open ([extras], read only with the pad on): the buttons that
+// open and close the menus. Set by loadConfig at each script start; the
+// default until then.
+extern PadCombination padOpenCombination;
+
 constexpr const char* kConfigFileName = "TorvaneConfig.ini";
 
 // A value the INI reader converted (strtol, base 0) as the binding it makes,
@@ -68,6 +77,8 @@ inline std::uint32_t keyCodeOf(long value)
   return static_cast<std::uint32_t>(static_cast<std::int32_t>(saturated));
 }
 
-// Reads the bindings and the extras; on a file that cannot be opened, shows
-// the failure in the status text and leaves every binding at 0.
-void loadConfig();
+// Reads the bindings and the extras. Returns what the player is to be told,
+// empty when all is well: that the file could not be opened (every binding
+// then stays at 0), or that controller_open names no buttons (the default
+// combination then opens the menu). The caller shows it.
+std::string loadConfig();

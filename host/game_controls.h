@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "host/pad.h"
+#include "host/pad_buttons.h"
 
 // A control the list binds to no pad button (a stick, L3, R3, or none).
 constexpr PadButton kNoPadButton = static_cast<PadButton>(kPadButtons);

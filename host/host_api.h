@@ -1,6 +1,9 @@
-// The plug-in's only door to its platform: the eight functions of the script
-// host, the system tick count and the DLL entry. Everything else the plug-in
-// does goes through natives called with these functions.
+// The plug-in's door to the game: the eight functions of the script host,
+// the system tick count and the DLL entry's types. Everything the plug-in
+// shows or changes in the game goes through natives called with these
+// functions. Its two files, TorvaneConfig.ini and TorvaneSetups.ini, are
+// reached through the C and C++ runtime instead, behind host/ini_file.h and
+// host/file_store.h.
 //
 // On Windows the host functions are imported from ScriptHookV.dll and the
 // tick count from kernel32; on Linux the stand-in platform provides both.

@@ -1,9 +1,6 @@
 // The key table and the key tests every menu uses.
 #include "host/keys.h"
 
-#include "host/config.h"
-#include "host/pad.h"
-
 KeyState keyStates[kKeyCount];
 
 namespace {
@@ -83,5 +80,3 @@ void stampRecord(KeyState& record, bool isUp)
 bool keyHeld(DWORD key) { return testable(key) && recordHeld(keyStates[key]); }
 
 bool keyReleasedNow(DWORD key) { return testable(key) && recordReleasedNow(keyStates[key]); }
-
-bool menuKeyReleased() { return keyReleasedNow(keyBindings.menu) || padMenuReleasedNow(); }

@@ -1,5 +1,6 @@
 // The key table: the latest keyboard message per virtual-key code, stamped by
-// the keyboard callback and read by the menus' key tests.
+// the keyboard callback, and the key tests on its records (the pad's records
+// are of the same kind, host/pad.h).
 #pragma once
 
 #include <atomic>
@@ -30,9 +31,6 @@ bool keyHeld(DWORD key);
 // The key went up less than 100 ms ago; reports each release once. False
 // for code 0.
 bool keyReleasedNow(DWORD key);
-// The menu key, or the pad's menu combination, let go less than 100 ms ago;
-// uses up that release.
-bool menuKeyReleased();
 
 // The two tests on one record, for the pad's records as for the keys'.
 bool recordHeld(const KeyState& record);

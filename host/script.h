@@ -1,17 +1,13 @@
-// The script function and the state it resets at each start.
+// The script function's seam: the host runs pluginMain on its fibre, and
+// every wait of the plug-in gives the frame back through waitFrame.
 #pragma once
 
-// The main menu's cursor row, 0 to 24 (25 with the saved setups' row). Reset to 0 at each script start;
-// kept across openings of the main menu and across its sub-menus.
-extern int mainMenuPos;
-
-// The script function the host runs on its fibre; never returns.
+// The script function the host runs on its fibre; never returns. Defined
+// above the host, with the menus (menu/script_loop.cpp), and registered by
+// the DLL entry.
 void pluginMain();
 
 // Every wait of the plug-in: gives the frame back to the host and reads the
 // pad for the frame it resumes in, so that the pad is read exactly once a
 // frame whatever menu runs.
 void waitFrame();
-
-// Opens the main menu; returns when it has closed.
-void mainMenu();

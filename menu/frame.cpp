@@ -1,9 +1,9 @@
 // The per-frame upkeep of an open menu.
 #include "menu/frame.h"
 
+#include "host/menu_controls.h"
 #include "host/native_call.h"
 #include "host/natives.h"
-#include "host/pad.h"
 #include "host/script.h"
 #include "menu/status.h"
 

@@ -39,6 +39,8 @@ void pollButtons(bool* select, bool* back, bool* up, bool* down, bool* left, boo
     *right = keyHeld(keyBindings.right) || padHeld(MenuButton::right);
 }
 
+bool menuKeyReleased() { return keyReleasedNow(keyBindings.menu) || padMenuReleasedNow(); }
+
 void playNavSound() { playFrontendSound("NAV_UP_DOWN"); }
 
 void playSelectSound() { playFrontendSound("SELECT"); }

@@ -17,6 +17,10 @@ constexpr std::uint32_t kActionWaitMs = 150;
 // released (which uses up that release).
 void pollButtons(bool* select, bool* back, bool* up, bool* down, bool* left = nullptr, bool* right = nullptr);
 
+// The menu key, or the pad's menu combination, let go less than 100 ms ago;
+// uses up that release.
+bool menuKeyReleased();
+
 void playNavSound();     // "NAV_UP_DOWN"
 void playSelectSound();  // "SELECT"
 

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "host/config.h"
-#include "host/keys.h"
 #include "host/native_call.h"
 #include "host/natives.h"
-#include "host/script.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
+#include "menu/script_loop.h"
 #include "menu/status.h"
 #include "tuning/mod_types.h"
 #include "tuning/tuning.h"

@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-void mainMenu();
 void maxOutAndRandomize(int vehicle);
 void modSlotMenu(int modType, const char* title);
 void windowTintMenu();

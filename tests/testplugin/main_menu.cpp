@@ -1,8 +1,8 @@
 // The test plug-in's main menu: a list menu whose rows open the other test
 // menus or set a new status text.
-#include "host/script.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
+#include "menu/script_loop.h"
 #include "menu/status.h"
 #include "tests/testplugin/test_menus.h"
 
