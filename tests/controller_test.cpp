@@ -224,11 +224,7 @@ TEST_F(ControllerTest, PadAndKeyboardMakeTheSameSession)
   auto walk = [&](bool byPad) {
     startWithExtras("controller=1");
     std::ostringstream frames;
-    auto record = [&] {
-      frames << sim::vehicleToJson(vehicle()).dump() << "\n";
-      for (const Row& row : rows()) frames << row.text << (row.highlighted ? " <" : "") << "\n";
-      for (const std::string& sound : takeSounds()) frames << "sound " << sound << "\n";
-    };
+    auto record = [&] { recordFrame(frames); };
     if (byPad)
       padOpen();
     else
@@ -551,9 +547,7 @@ TEST_F(ControllerTest, OffLeavesEveryFrameAsItWas)
     forgetCalls();
     std::ostringstream frames;
     auto record = [&] {
-      frames << sim::vehicleToJson(vehicle()).dump() << "\n";
-      for (const Row& row : rows()) frames << row.text << (row.highlighted ? " <" : "") << "\n";
-      for (const std::string& sound : takeSounds()) frames << "sound " << sound << "\n";
+      recordFrame(frames);
       frames << "disabled " << disabledControls().size() << "\n";
     };
     // Pad buttons, or as many frames without them.

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "host/config.h"
 
@@ -23,6 +25,23 @@ inline constexpr auto kBindings = [] {
     all[i] = {kBindingKeys[i].name, static_cast<long>(kBindingKeys[i].defaultCode)};
   return all;
 }();
+
+// Bytes on one line, printable, so that a failing case can be rebuilt: every
+// byte outside printable ASCII, and the backslash, as \xNN.
+inline std::string escapedBytes(const std::string& bytes)
+{
+  std::string text;
+  for (unsigned char c : bytes) {
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      text += static_cast<char>(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      text += hex;
+    }
+  }
+  return text;
+}
 
 // xorshift64: a number below n.
 class Generator {

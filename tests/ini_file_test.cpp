@@ -54,24 +54,6 @@ std::string describe(const Reading& r)
   return text;
 }
 
-// The file's bytes, printable, so that a failing case can be rebuilt.
-std::string escaped(const std::string& bytes)
-{
-  std::string text;
-  for (unsigned char c : bytes) {
-    if (c == '\n') {
-      text += "\\n";
-    } else if (c >= 0x20 && c < 0x7F && c != '\\') {
-      text += static_cast<char>(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      text += hex;
-    }
-  }
-  return text;
-}
-
 class IniFileTest : public ::testing::Test {
  protected:
   // The corpus writes thousands of files: in memory where the machine can.
@@ -94,7 +76,7 @@ class IniFileTest : public ::testing::Test {
     const Reading ours = readWithOurs(path_);
     if (kept) *kept = theirs;
     if (ours == theirs) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "file \"" << escaped(bytes) << "\"\n  inih: " << describe(theirs)
+    return ::testing::AssertionFailure() << "file \"" << ini_cases::escapedBytes(bytes) << "\"\n  inih: " << describe(theirs)
                                          << "\n  ours: " << describe(ours);
   }
 };
@@ -170,7 +152,7 @@ TEST_F(IniFileTest, AgreesWithInihOnTextValues)
     IniFile* ini = openIni(path_.c_str());
     EXPECT_EQ(firstLine(iniText(ini, "extras", "controller_open", "none")),
               firstLine(reader.Get("extras", "controller_open", "none")))
-        << escaped(bytes);
+        << ini_cases::escapedBytes(bytes);
     closeIni(ini);
   }
 }

@@ -1,5 +1,6 @@
-// Headlights (stock or xenon, previewed) and Underglow (a light per side).
-// The Underglow Color menu's stepping is in value_menus_test.
+// Underglow (a light per side). Headlights, a choice menu, is in the table
+// of choice_menu_test; the Underglow Color menu's stepping is in
+// value_menus_test.
 #include <array>
 #include <string>
 #include <vector>
@@ -7,103 +8,6 @@
 #include "tuning_fixture.h"
 
 namespace {
-
-const std::string kStock = "Stock Lights", kXenon = "Xenon Lights", kMark = " [SELECTED]";
-
-class HeadlightsTest : public TuningTest {
- protected:
-  void openHeadlights(bool xenon)
-  {
-    startWith([&](sim::Vehicle& v) { v.toggles[22] = xenon; });
-    openPath("Lights", {0});
-    ASSERT_EQ(title(), "Headlights");
-    forgetCalls();
-    takeSounds();
-  }
-  bool xenon() { return vehicle().toggles[22]; }
-};
-
-// ## The fitted lights' row is highlighted and marked on entry.
-TEST_F(HeadlightsTest, OpensOnTheFittedLights)
-{
-  openHeadlights(false);
-  EXPECT_EQ(texts(), (std::vector<std::string>{kStock + kMark, kXenon}));
-  EXPECT_EQ(highlighted(), kStock + kMark);
-
-  openHeadlights(true);
-  EXPECT_EQ(texts(), (std::vector<std::string>{kStock, kXenon + kMark}));
-  EXPECT_EQ(highlighted(), kXenon + kMark);
-}
-
-// ## Preview on move, keep on select, put back on back, both ways round.
-TEST_F(HeadlightsTest, PreviewSelectAndBack)
-{
-  for (bool startXenon : {false, true}) {
-    SCOPED_TRACE(startXenon ? "xenon fitted" : "stock fitted");
-    const std::string fitted = startXenon ? kXenon : kStock, other = startXenon ? kStock : kXenon;
-
-    // Move and back: the fitted state returns.
-    openHeadlights(startXenon);
-    press(vk::Down);
-    EXPECT_EQ(xenon(), !startXenon);
-    EXPECT_EQ(highlighted(), other) << "the mark stays until select";
-    press(vk::Up);
-    EXPECT_EQ(xenon(), startXenon) << "up wraps to the other row";
-    press(vk::Up);
-    EXPECT_EQ(xenon(), !startXenon);
-    press(vk::Back);
-    EXPECT_EQ(title(), "Lights");
-    EXPECT_EQ(xenon(), startXenon);
-    EXPECT_EQ(takeSounds(), std::vector<std::string>(4, "NAV_UP_DOWN"));
-
-    // Move, select, back: the new state stays.
-    openHeadlights(startXenon);
-    press(vk::Down);
-    press(vk::Select);
-    EXPECT_EQ(highlighted(), other + kMark);
-    EXPECT_EQ(texts(), (startXenon ? std::vector<std::string>{kStock + kMark, kXenon}
-                                   : std::vector<std::string>{kStock, kXenon + kMark}));
-    press(vk::Back);
-    EXPECT_EQ(xenon(), !startXenon);
-    const nlohmann::json last = lastArgs(hash::toggleMod);
-    EXPECT_EQ(last[1], 22);
-    EXPECT_EQ(last[2], startXenon ? 0 : 1);
-  }
-}
-
-// ## Select on the marked row without moving switches nothing.
-TEST_F(HeadlightsTest, SelectWithoutMovingSwitchesNothing)
-{
-  openHeadlights(true);
-  press(vk::Select);
-  EXPECT_TRUE(calls(hash::toggleMod).empty());
-  EXPECT_EQ(highlighted(), kXenon + kMark);
-  EXPECT_EQ(takeSounds(), std::vector<std::string>{"SELECT"});
-}
-
-// ## Leaving the vehicle while a state is previewed puts the chosen one
-// back on that vehicle, then shows the status.
-TEST_F(HeadlightsTest, LeavingPutsTheChosenStateBack)
-{
-  openHeadlights(false);
-  press(vk::Down);
-  ASSERT_TRUE(xenon());
-  session().leave();
-  waitFrames(2);
-  EXPECT_FALSE(xenon());
-  EXPECT_EQ(status(), std::optional<std::string>("Not in vehicle."));
-  EXPECT_TRUE(rows().empty());
-
-  // Select xenon, move back to stock, leave: xenon is the chosen one.
-  openHeadlights(false);
-  press(vk::Down);
-  press(vk::Select);
-  press(vk::Up);
-  ASSERT_FALSE(xenon());
-  session().leave();
-  waitFrames(2);
-  EXPECT_TRUE(xenon());
-}
 
 class UnderglowTest : public TuningTest {
  protected:

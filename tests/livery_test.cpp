@@ -11,9 +11,7 @@ class LiveryTest : public MenuTest {};
 TEST_F(LiveryTest, OpensOnTheFittedLiveryAndWraps) {
   start("default", TORVANE_PLUGIN_PATH, [](sim::SessionOptions& o) { o.presets["default"].livery = 2; });
   openSub("Livery");
-  EXPECT_EQ(title(), "Livery");
-  EXPECT_EQ(texts(), (std::vector<std::string>{"Livery 1", "Livery 2", "Livery 3 [SELECTED]", "Livery 4"}));
-  EXPECT_EQ(highlighted(), "Livery 3 [SELECTED]");
+  ASSERT_EQ(highlighted(), "Livery 3 [SELECTED]");  // the rows on entry: choice_menu_test
   press(vk::Down);
   EXPECT_EQ(vehicle().livery, 3);
   press(vk::Down);

@@ -57,25 +57,6 @@ TEST_F(ModSlotMenuTest, OpensOnTheFittedVariant) {
     EXPECT_NEAR(drawn[i].leftPx, 20.0f, 0.01f);
     EXPECT_EQ(drawn[i].highlighted, i == 1);
   }
-
-  // A fitted variant puts the cursor and the mark on its row.
-  start("default", TORVANE_PLUGIN_PATH, [](sim::SessionOptions& o) { o.presets["default"].mods[0] = 1; });
-  openSub("Spoiler");
-  EXPECT_EQ(highlighted(), "Spoiler 2 [SELECTED]");
-}
-
-// ## Down twice previews variants 0 and 1; select moves the mark there.
-TEST_F(ModSlotMenuTest, SelectMovesTheMark) {
-  start();
-  openSub("Spoiler");
-  press(vk::Down);
-  press(vk::Down);
-  EXPECT_EQ(vehicle().mods[0], 1);
-  EXPECT_EQ(texts(), (std::vector<std::string>{"Spoiler 0 [SELECTED]", "Spoiler 1", "Spoiler 2", "Spoiler 3"}));
-  press(vk::Select);
-  EXPECT_EQ(texts(), (std::vector<std::string>{"Spoiler 0", "Spoiler 1", "Spoiler 2 [SELECTED]", "Spoiler 3"}));
-  EXPECT_EQ(highlighted(), "Spoiler 2 [SELECTED]");
-  EXPECT_EQ(vehicle().mods[0], 1);
 }
 
 // ## Up on the stock row wraps to the last variant; down from there wraps to

@@ -1,4 +1,4 @@
-// The Plate Style choice menu and the plate text editor.
+// The Plate Style menu beyond what every choice menu does (choice_menu_test), and the plate text editor.
 #include <algorithm>
 #include <array>
 #include <sstream>
@@ -31,15 +31,6 @@ class PlateStyleTest : public TuningTest {
   }
   int style() { return vehicle().plateStyle; }
 };
-
-// ## The fitted style's row is highlighted and marked on entry.
-TEST_F(PlateStyleTest, OpensOnTheFittedStyle)
-{
-  openStyles(2, 6);
-  ASSERT_EQ(title(), "Plate Style");
-  EXPECT_EQ(texts(), plateRows(6, 2));
-  EXPECT_EQ(highlighted(), "Plate 3 [SELECTED]");
-}
 
 // ## The menu reads the fitted style, not which plates the car carries: a car
 // with both plates (layout 0) in yellow on black (style 1) opens on style 1
@@ -78,50 +69,6 @@ TEST_F(PlateStyleTest, MovingPreviewsAndWraps)
   EXPECT_EQ(style(), 4);
   EXPECT_EQ(texts(), plateRows(6, 5));
   EXPECT_EQ(takeSounds(), std::vector<std::string>(3, "NAV_UP_DOWN"));
-}
-
-// ## Back puts the kept style back; select keeps the highlighted one.
-TEST_F(PlateStyleTest, SelectKeepsAndBackRestores)
-{
-  openStyles(2, 6);
-  press(vk::Down);
-  press(vk::Down);
-  ASSERT_EQ(style(), 4);
-  press(vk::Back);
-  EXPECT_EQ(title(), "Edit Plate");
-  EXPECT_EQ(style(), 2);
-
-  openStyles(2, 6);
-  press(vk::Down);
-  press(vk::Select);
-  EXPECT_EQ(highlighted(), "Plate 4 [SELECTED]");
-  press(vk::Down);
-  EXPECT_EQ(texts(), plateRows(6, 3));
-  press(vk::Back);
-  EXPECT_EQ(style(), 3);
-  EXPECT_EQ(takeSounds(), (std::vector<std::string>{"NAV_UP_DOWN", "SELECT", "NAV_UP_DOWN", "NAV_UP_DOWN"}));
-}
-
-// ## Select on the marked row fits nothing.
-TEST_F(PlateStyleTest, SelectOnTheMarkedRowFitsNothing)
-{
-  openStyles(2, 6);
-  press(vk::Select);
-  EXPECT_TRUE(calls(hash::setPlateStyle).empty());
-  EXPECT_EQ(highlighted(), "Plate 3 [SELECTED]");
-}
-
-// ## Leaving the vehicle while previewing fits the kept style on it.
-TEST_F(PlateStyleTest, LeavingPutsTheKeptStyleBack)
-{
-  openStyles(1, 6);
-  press(vk::Up);
-  ASSERT_EQ(style(), 0);
-  session().leave();
-  waitFrames(2);
-  EXPECT_EQ(style(), 1);
-  EXPECT_EQ(status(), std::optional<std::string>("Not in vehicle."));
-  EXPECT_TRUE(rows().empty());
 }
 
 // ## DISABLE_ALL_CONTROL_ACTIONS for the camera: once before the first pass and once after each.

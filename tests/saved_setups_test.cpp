@@ -196,11 +196,7 @@ TEST_F(SavedSetupsTest, OffLeavesEveryFrameAsItWas)
     start();
     forgetCalls();
     std::ostringstream frames;
-    auto record = [&] {
-      frames << sim::vehicleToJson(vehicle()).dump() << "\n";
-      for (const Row& row : rows()) frames << row.text << (row.highlighted ? " <" : "") << "\n";
-      for (const std::string& sound : takeSounds()) frames << "sound " << sound << "\n";
-    };
+    auto record = [&] { recordFrame(frames); };
     openMenu();
     record();
     for (std::uint32_t key : {vk::Up, vk::Up, vk::Down, vk::Down, vk::Down}) {

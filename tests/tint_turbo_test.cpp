@@ -116,8 +116,7 @@ TEST_F(TintTurboTest, TurboMenu) {
   // A vehicle with the turbo fitted opens on "Turbo Tuning".
   start("tuner");
   openSub("Turbo");
-  EXPECT_EQ(texts(), (std::vector<std::string>{"None", "Turbo Tuning [SELECTED]"}));
-  EXPECT_EQ(highlighted(), "Turbo Tuning [SELECTED]");
+  ASSERT_EQ(highlighted(), "Turbo Tuning [SELECTED]");  // the rows on entry: choice_menu_test
   press(vk::Up);
   EXPECT_FALSE(vehicle().toggles[18]);
   press(vk::Select);

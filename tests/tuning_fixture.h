@@ -11,12 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "menu_walk.h"
+#include "sim/game/vehicle_json.h"
 
 // Hashes of the natives the tests watch, as the trace spells them.
 namespace hash {
 constexpr const char* setMod = "0x6AF0636DDEDCB6DD";
 constexpr const char* setWheelCategory = "0x487EB21CC7295BA1";
 constexpr const char* toggleMod = "0x2A1F4F37F95BAD08";
+constexpr const char* setWindowTint = "0x57C51E6BAD752696";
+constexpr const char* setLivery = "0x60BF608F1B8CD1B6";
 constexpr const char* setTyresCanBurst = "0xEB9DC3C7D8596C46";
 constexpr const char* setSmokeColor = "0xB5BA80F839791C0F";
 constexpr const char* setPrimaryColor = "0x7141766F91D15BEA";
@@ -69,6 +72,17 @@ class TuningTest : public MenuTest {
   {
     openSub(mainRow);
     for (int row : rows) selectRow(row);
+  }
+
+  // What the player sees and hears now, appended to a session's record: the
+  // car, the rows drawn (the highlighted one marked " <") and the sounds
+  // since the last record. Two sessions that must look and sound alike, as
+  // one without an extra and one with it off, compare their records.
+  void recordFrame(std::ostream& frames)
+  {
+    frames << sim::vehicleToJson(vehicle()).dump() << "\n";
+    for (const Row& row : rows()) frames << row.text << (row.highlighted ? " <" : "") << "\n";
+    for (const std::string& sound : takeSounds()) frames << "sound " << sound << "\n";
   }
 
   // Calls of the native since the last forgetCalls(), in order.

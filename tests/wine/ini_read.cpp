@@ -78,23 +78,6 @@ int readDir(const fs::path& dir)
   return 0;
 }
 
-// A text on one line: every byte outside printable ASCII, and the backslash,
-// as \xNN.
-std::string oneLine(const std::string& text)
-{
-  std::string line;
-  for (unsigned char c : text) {
-    if (c >= ' ' && c <= '~' && c != '\\') {
-      line += static_cast<char>(c);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      line += escaped;
-    }
-  }
-  return line;
-}
-
 // The slots of each file as the plug-in reads them: the setup a saved slot
 // holds (as it would be written back), or what makes a slot unreadable.
 int readSetupsDir(const fs::path& dir)
@@ -107,9 +90,9 @@ int readSetupsDir(const fs::path& dir)
     for (int n = 0; n < kSetupSlots; ++n) {
       const SetupSlot& slot = slots[static_cast<std::size_t>(n)];
       if (slot.state == SlotState::saved)
-        std::printf("  %d %s\n", n + 1, oneLine(setupSection(n, slot.setup, "|")).c_str());
+        std::printf("  %d %s\n", n + 1, ini_cases::escapedBytes(setupSection(n, slot.setup, "|")).c_str());
       else if (slot.state == SlotState::unreadable)
-        std::printf("  %d unreadable %s\n", n + 1, oneLine(slot.problem).c_str());
+        std::printf("  %d unreadable %s\n", n + 1, ini_cases::escapedBytes(slot.problem).c_str());
     }
   }
   return 0;
@@ -262,21 +245,6 @@ std::string linuxReading(const std::string& bytes, const Conversion& conversion)
   return readingLine(reader.ParseError(), values);
 }
 
-std::string escaped(const std::string& bytes)
-{
-  std::string text;
-  for (unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      text += static_cast<char>(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      text += hex;
-    }
-  }
-  return text;
-}
-
 int compare(const fs::path& dir, const fs::path& windowsOutput)
 {
   std::map<std::string, std::string> windows;
@@ -317,7 +285,7 @@ int compare(const fs::path& dir, const fs::path& windowsOutput)
     }
     if (++failures <= 10)
       std::printf("FAIL %s \"%s\"\n  Linux:   %s\n  Windows: %s\n  expected from Windows: %s\n", name.c_str(),
-                  escaped(bytes).c_str(), linuxReading(bytes, Conversion{}).c_str(), theirs.c_str(),
+                  ini_cases::escapedBytes(bytes).c_str(), linuxReading(bytes, Conversion{}).c_str(), theirs.c_str(),
                   linuxReading(windowsBytes, windowsConversion).c_str());
   }
   std::printf("ini-read: %d files read alike, %d differ as expected, %d differ otherwise\n", same, explained, failures);
