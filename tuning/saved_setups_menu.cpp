@@ -3,8 +3,9 @@
 // when [extras] saved_setups is on.
 //
 // The file is read each time the menu opens and again before every save or
-// delete, so a file the player edits meanwhile is what the change goes into.
-// A file that cannot be read whole is never written: every byte in it stays.
+// delete, so a file the player edits meanwhile is what the change goes into;
+// a change lands only on a slot still as the menu showed it. A file that
+// cannot be read whole is never written: every byte in it stays.
 #include <cstdint>
 #include <string>
 
@@ -68,19 +69,28 @@ Caption slotCaption(int slot, const SetupSlot& saved)
 }
 
 // Rewrites the slot in the file as it is on disk now; a setup of null
-// deletes it. Empty on success, else the reason.
+// deletes it. Only when the slot there is still what the menu showed: a
+// file edited meanwhile is taken as it is now, and the slot's change left
+// for the player to choose again. Empty on success, else the reason.
 std::string rewriteSlot(SetupsFile& file, int slot, const Setup* setup)
 {
+  const bool shownWhole = file.problem.empty();
+  const std::string shown = slotText(file.bytes, slot);
   file = loadSetups();
   if (!file.problem.empty()) return file.problem;
+  if (!shownWhole || slotText(file.bytes, slot) != shown)
+    return std::string(kSetupsFileName) + " has changed; it is shown afresh";
   const std::string bytes = withSlot(file.bytes, slot, setup);
-  // A slot deleted meanwhile (the file edited or removed) leaves nothing to
-  // write, and no empty file is made.
   if (bytes == file.bytes) return "";
+  // What is written must read back: the limit holds for saves too.
+  if (bytes.size() > kSetupsFileLimit)
+    return std::string(kSetupsFileName) + " would pass " + std::to_string(kSetupsFileLimit / 1024) + " KB";
   std::string reason;
-  if (!replaceFile(kSetupsFileName, bytes, reason)) return reason;
-  file.bytes = bytes;
-  file.slots = readSetups(bytes);
+  // The last setup of a file that holds nothing else takes the file with it.
+  const bool gone = holdsNothing(bytes);
+  if (gone ? !removeFile(kSetupsFileName, reason) : !replaceFile(kSetupsFileName, bytes, reason)) return reason;
+  file.bytes = gone ? std::string() : bytes;
+  file.slots = readSetups(file.bytes);
   return "";
 }
 
