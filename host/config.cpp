@@ -1,6 +1,9 @@
 // The key bindings from TorvaneConfig.ini, read once at script start.
 #include "host/config.h"
 
+#include <string>
+#include <vector>
+
 #include "host/ini_file.h"
 #include "host/pad.h"
 #include "menu/status.h"
@@ -20,8 +23,35 @@ std::uint32_t readKey(const IniFile* ini, const char* name, std::uint32_t defaul
   return keyCodeOf(iniInteger(ini, "config", name, defaultCode));
 }
 
-// Any number but 0 turns an extra on; no number at all leaves it off.
-bool readExtra(const IniFile* ini, const char* name) { return iniInteger(ini, "extras", name, 0) != 0; }
+// An extra is on or off in the words inih's GetBoolean reads, in any case:
+// 1, true, yes, on; 0, false, no, off. Anything else leaves it off and is
+// added to notUnderstood ("key=value"), to be said once; an empty value or
+// a missing key is off without a word. As for every key, the first of
+// repeated lines counts.
+bool readExtra(const IniFile* ini, const char* name, std::vector<std::string>& notUnderstood)
+{
+  std::string text = iniText(ini, "extras", name, "");
+  text = text.substr(0, text.find('\n'));
+  std::string word;
+  for (char c : text) word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (word == "1" || word == "true" || word == "yes" || word == "on") return true;
+  if (word.empty() || word == "0" || word == "false" || word == "no" || word == "off") return false;
+  std::string shown;
+  for (char c : text.substr(0, 20)) shown += c >= ' ' && c <= '~' ? c : '?';
+  if (text.size() > 20) shown += "...";
+  notUnderstood.push_back(std::string(name) + "=" + shown);
+  return false;
+}
+
+// The sentence naming the extras not understood, or empty.
+std::string notUnderstoodSentence(const std::vector<std::string>& notUnderstood)
+{
+  if (notUnderstood.empty()) return "";
+  std::string sentence = std::string(kConfigFileName) + ": ";
+  for (std::size_t i = 0; i < notUnderstood.size(); ++i) sentence += (i > 0 ? ", " : "") + notUnderstood[i];
+  return sentence + (notUnderstood.size() > 1 ? " are not understood and stay off" : " is not understood and stays off") +
+         " (write 1 or 0).";
+}
 
 // A number in [low, high], the nearest end for one outside it; the reader's
 // long is held to 32 bits first, as on Windows.
@@ -40,16 +70,15 @@ constexpr int kMenuScaleMax = 150;
 constexpr int kMenuRightMargin = 270;
 
 // The pad's menu combination, read only with the pad on. A value that names
-// no combination leaves the default and says so in the status text, the
-// one way the plug-in speaks to the player; the first of repeated lines
-// counts, as for every other key.
-void readPadCombination(const IniFile* ini)
+// no combination leaves the default and says so; the first of repeated
+// lines counts, as for every other key. Empty, or what to say.
+std::string readPadCombination(const IniFile* ini)
 {
   padOpenCombination = PadCombination{};
   std::string text = iniText(ini, "extras", "controller_open", kDefaultPadCombination);
   text = text.substr(0, text.find('\n'));
-  if (!parsePadCombination(text.c_str(), padOpenCombination))
-    showStatus(std::string("controller_open: no such buttons; ") + kDefaultPadCombination + " opens the menu.");
+  if (parsePadCombination(text.c_str(), padOpenCombination)) return "";
+  return std::string("controller_open: no such buttons; ") + kDefaultPadCombination + " opens the menu.";
 }
 
 } // namespace
@@ -67,15 +96,23 @@ void loadConfig()
     return;
   }
   for (const BindingKey& binding : kBindingKeys) keyBindings.*binding.key = readKey(ini, binding.name, binding.defaultCode);
-  extras.allParts = readExtra(ini, "all_parts");
-  extras.partNames = readExtra(ini, "part_names");
-  extras.wideScreen = readExtra(ini, "wide_screen");
+  std::vector<std::string> notUnderstood;
+  extras.allParts = readExtra(ini, "all_parts", notUnderstood);
+  extras.partNames = readExtra(ini, "part_names", notUnderstood);
+  extras.wideScreen = readExtra(ini, "wide_screen", notUnderstood);
   extras.menuScale = readExtraNumber(ini, "menu_scale", 100, kMenuScaleMin, kMenuScaleMax);
   extras.menuX = readExtraNumber(ini, "menu_x", 20, 0, 1280 - kMenuRightMargin * extras.menuScale / 100);
-  extras.savedSetups = readExtra(ini, "saved_setups");
-  extras.controller = readExtra(ini, "controller");
-  extras.blockGameKeys = readExtra(ini, "block_game_keys");
-  if (extras.controller) readPadCombination(ini);
+  extras.savedSetups = readExtra(ini, "saved_setups", notUnderstood);
+  extras.controller = readExtra(ini, "controller", notUnderstood);
+  extras.blockGameKeys = readExtra(ini, "block_game_keys", notUnderstood);
+  // The status text, the one way the plug-in speaks to the player, says
+  // it all at once.
+  std::string said = notUnderstoodSentence(notUnderstood);
+  if (extras.controller) {
+    const std::string pad = readPadCombination(ini);
+    if (!pad.empty()) said += (said.empty() ? "" : " ") + pad;
+  }
   closeIni(ini);
   prepareMenuControls();
+  if (!said.empty()) showStatus(said);
 }

@@ -121,6 +121,7 @@ const std::vector<std::string>& configurationCases()
         "[config]\nmenu_key=\n  112\n",
         "[config]\nmenu_key=\n  ; a comment, not a continuation\n  113\n",
         "[config]\nmenu_key=1\n  continued\n",
+        "[config]\nmenu_key=\n  0x ; a comment kept in the value\n[extras]\ncontroller_open =\n  LB+RB ; both bumpers\n",
         "\xEF\xBB\xBF[config]\nmenu_key=112\n",
         "[config]\r\nmenu_key=112\r\nselect_key = 0x70 \r\n",
         "[config]\nthis line has no separator\nmenu_key=112\n[broken\nselect_key=5\n",
@@ -159,6 +160,9 @@ TEST_F(IniFileTest, AgreesWithInihOnTextValues)
       "[extras]\ncontroller_open= ; only a comment\n",
       "[extras]\ncontroller_open=LB+Y\ncontroller_open=RB+A\n",
       "[extras]\ncontroller_open=\n  LB+Y\n",
+      // A continuation line keeps its inline comment in Debian's inih: the
+      // value is "LB+RB ; both bumpers", no combination, on both builds.
+      "[extras]\ncontroller_open =\n  LB+RB ; both bumpers\n",
       "[extras]\n\tcontroller_open\t=\tRT+LT\t\n",
       "[other]\ncontroller_open=LB+Y\n",
       "\xEF\xBB\xBF[extras]\ncontroller_open=X\n",
