@@ -128,7 +128,7 @@ TEST_F(SavedSetupsTest, OffLeavesEveryFrameAsItWas)
 }
 
 // ## The 26th row: after "Max Out & Random Look", counted N/26, opening a
-// list of ten empty slots, each with Apply and Delete dimmed.
+// list of ten slots marked empty, each with Apply and Delete dimmed.
 TEST_F(SavedSetupsTest, RowAndEmptySlots)
 {
   startSetups();
@@ -145,8 +145,10 @@ TEST_F(SavedSetupsTest, RowAndEmptySlots)
   press(vk::Select);
   EXPECT_EQ(takeSounds(), std::vector<std::string>{"SELECT"});
   EXPECT_EQ(title(), "Saved Setups");
-  EXPECT_EQ(texts(), (std::vector<std::string>{"Setup 1", "Setup 2", "Setup 3", "Setup 4", "Setup 5", "Setup 6",
-                                                "Setup 7", "Setup 8", "Setup 9", "Setup 10"}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Setup 1 (empty)", "Setup 2 (empty)", "Setup 3 (empty)",
+                                                "Setup 4 (empty)", "Setup 5 (empty)", "Setup 6 (empty)",
+                                                "Setup 7 (empty)", "Setup 8 (empty)", "Setup 9 (empty)",
+                                                "Setup 10 (empty)"}));
   enterSlot(4);
   std::vector<bool> enabled;
   for (const Row& row : rows())
@@ -392,7 +394,7 @@ TEST_F(SavedSetupsTest, ForeignLinesKeptByteForByte)
   EXPECT_EQ(readFile(setupsPath()), head + afterThird.substr(head.size() + written.size()));
   EXPECT_EQ(texts(), (std::vector<std::string>{"Save Current Car", "Apply to This Car", "Delete"}));
   press(vk::Back);
-  EXPECT_EQ(texts().at(0), "Setup 1");
+  EXPECT_EQ(texts().at(0), "Setup 1 (empty)");
   EXPECT_EQ(texts().at(2), "Setup 3 - Sultan");
 }
 
@@ -469,7 +471,7 @@ TEST_F(SavedSetupsTest, InterruptedSaveLeavesTheOldFile)
   press(vk::Back);
   press(vk::Select);
   EXPECT_EQ(texts().at(1), "Setup 2 - Sultan");
-  EXPECT_EQ(texts().at(4), "Setup 5");
+  EXPECT_EQ(texts().at(4), "Setup 5 (empty)");
   enterSlot(5);
   runSlotRow(kSave);
   EXPECT_EQ(status(), "Saved to setup 5.");

@@ -65,6 +65,7 @@ Caption slotCaption(int slot, const SetupSlot& saved)
     caption += cutCaption(Caption(saved.setup.model), kLongestCaption - characterCount(caption));
   }
   if (saved.state == SlotState::unreadable) caption += " (unreadable)";
+  if (saved.state == SlotState::empty) caption += " (empty)";
   return caption;
 }
 
