@@ -2,9 +2,11 @@
 #include "host/config.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/ini_file.h"
+#include "host/log.h"
 #include "host/pad.h"
 #include "menu/status.h"
 
@@ -81,6 +83,20 @@ std::string readPadCombination(const IniFile* ini)
   return std::string("controller_open: no such buttons; ") + kDefaultPadCombination + " opens the menu.";
 }
 
+// What the log says was read: every binding and extra as the plug-in took it.
+std::string configurationRead()
+{
+  std::string text;
+  for (const BindingKey& binding : kBindingKeys)
+    text += std::string(binding.name) + "=" + std::to_string(keyBindings.*binding.key) + " ";
+  const std::pair<const char*, bool> onOff[] = {
+      {"all_parts", extras.allParts},       {"part_names", extras.partNames}, {"wide_screen", extras.wideScreen},
+      {"saved_setups", extras.savedSetups}, {"controller", extras.controller}, {"block_game_keys", extras.blockGameKeys},
+      {"log", extras.log}};
+  for (const auto& [name, on] : onOff) text += std::string(name) + "=" + (on ? "1 " : "0 ");
+  return text + "menu_x=" + std::to_string(extras.menuX) + " menu_scale=" + std::to_string(extras.menuScale);
+}
+
 } // namespace
 
 void loadConfig()
@@ -105,6 +121,7 @@ void loadConfig()
   extras.savedSetups = readExtra(ini, "saved_setups", notUnderstood);
   extras.controller = readExtra(ini, "controller", notUnderstood);
   extras.blockGameKeys = readExtra(ini, "block_game_keys", notUnderstood);
+  extras.log = readExtra(ini, "log", notUnderstood);
   // The status text, the one way the plug-in speaks to the player, says
   // it all at once.
   std::string said = notUnderstoodSentence(notUnderstood);
@@ -112,7 +129,16 @@ void loadConfig()
     const std::string pad = readPadCombination(ini);
     if (!pad.empty()) said += (said.empty() ? "" : " ") + pad;
   }
+  const int badLine = iniParseError(ini);
   closeIni(ini);
   prepareMenuControls();
+  startLog();
+  if (extras.log) {
+    logLine(std::string(kConfigFileName) + " read: " + configurationRead());
+    if (badLine > 0)
+      logLine(std::string(kConfigFileName) + " line " + std::to_string(badLine) +
+              " (the first such) is no section, key or comment, and is passed over");
+    if (!said.empty()) logLine(said);
+  }
   if (!said.empty()) showStatus(said);
 }

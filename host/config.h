@@ -50,6 +50,7 @@ struct Extras {
   bool savedSetups = false;  // saved_setups: the "Saved Setups" row and TorvaneSetups.ini
   bool controller = false;   // controller: the game pad drives every menu (controller_open opens them)
   bool blockGameKeys = false;  // block_game_keys: an open menu keeps its bound keys' controls from the game
+  bool log = false;            // log: Torvane.log beside the INI (host/log.h)
 };
 
 // Set by loadConfig at each script start; all off until then.
@@ -69,5 +70,6 @@ inline std::uint32_t keyCodeOf(long value)
 }
 
 // Reads the bindings and the extras; on a file that cannot be opened, shows
-// the failure in the status text and leaves every binding at 0.
+// the failure in the status text and leaves every binding at 0. With
+// [extras] log on, starts the log and writes what was read into it.
 void loadConfig();

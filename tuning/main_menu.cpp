@@ -9,6 +9,7 @@
 #include "host/native_call.h"
 #include "host/natives.h"
 #include "host/script.h"
+#include "host/version.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
 #include "menu/status.h"
@@ -80,7 +81,7 @@ int mainMenuRowCount() { return extras.savedSetups ? kMainMenuRowsWithExtras : k
 } // namespace
 
 // Set at static initialisation; part of the title.
-std::string versionText = "0.8";
+std::string versionText = kTorvaneVersion;
 
 Caption mainMenuTitle() { return "Torvane v" + Caption(versionText); }
 

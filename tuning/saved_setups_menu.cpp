@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/file_store.h"
+#include "host/log.h"
 #include "menu/choice_menu.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
@@ -54,6 +55,14 @@ std::string sentence(std::string text)
 {
   if (!text.empty() && text.back() != '.') text += '.';
   return text;
+}
+
+// What went wrong with the file: said in the status text, and in the log
+// when it is on.
+void showFileError(const std::string& text)
+{
+  showStatus(sentence(text));
+  logLine(sentence(text));
 }
 
 Caption slotCaption(int slot, const SetupSlot& saved)
@@ -103,7 +112,10 @@ void runSlotAction(SetupsFile& file, int slot, int row, int vehicle)
   if (row == kSaveRow) {
     const Setup setup = readSetup(vehicle);
     const std::string failure = rewriteSlot(file, slot, &setup);
-    showStatus(failure.empty() ? "Saved to " + name + "." : sentence("Could not save " + name + ": " + failure));
+    if (failure.empty())
+      showStatus("Saved to " + name + ".");
+    else
+      showFileError("Could not save " + name + ": " + failure);
   } else if (row == kApplyRow) {
     const int missing = applySetup(vehicle, file.slots[static_cast<std::size_t>(slot)].setup);
     if (missing == 0)
@@ -113,8 +125,10 @@ void runSlotAction(SetupsFile& file, int slot, int row, int vehicle)
                  " not on this car).");
   } else {
     const std::string failure = rewriteSlot(file, slot, nullptr);
-    showStatus(failure.empty() ? "Setup " + std::to_string(slot + 1) + " deleted."
-                               : sentence("Could not delete " + name + ": " + failure));
+    if (failure.empty())
+      showStatus("Setup " + std::to_string(slot + 1) + " deleted.");
+    else
+      showFileError("Could not delete " + name + ": " + failure);
   }
 }
 
@@ -127,7 +141,7 @@ void slotMenu(SetupsFile& file, int slot)
   const Caption title = "Setup " + decimalText(slot + 1);
   const SetupSlot& entry = file.slots[static_cast<std::size_t>(slot)];
   if (entry.state == SlotState::unreadable)
-    showStatus(sentence("Setup " + std::to_string(slot + 1) + " is unreadable: " + entry.problem));
+    showFileError("Setup " + std::to_string(slot + 1) + " is unreadable: " + entry.problem);
   int cursor = 0;
   std::uint32_t waitWindow = 150;
   int vehicle = 0;
@@ -172,7 +186,7 @@ void savedSetupsMenu()
     return;
   }
   SetupsFile file = loadSetups();
-  if (!file.problem.empty()) showStatus(sentence(file.problem));
+  if (!file.problem.empty()) showFileError(file.problem);
   int cursor = 0;
   std::uint32_t waitWindow = 150;
   for (;;) {
