@@ -2,7 +2,6 @@
 #include "host/config.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "host/ini_file.h"
@@ -12,6 +11,8 @@
 
 KeyBindings keyBindings;
 Extras extras;
+KeyBindings fileBindings;
+Extras fileExtras;
 
 namespace {
 
@@ -63,14 +64,6 @@ int readExtraNumber(const IniFile* ini, const char* name, int standard, int low,
   return static_cast<int>(std::clamp<long>(value, low, high));
 }
 
-// Half to one and a half times the standard size: below half the captions
-// cannot be read; above it the longest menu (ten rows and a counter) leaves
-// the 720-line frame.
-constexpr int kMenuScaleMin = 50;
-constexpr int kMenuScaleMax = 150;
-// The 270 px of band and margin, scaled, stay inside the 1280-px frame.
-constexpr int kMenuRightMargin = 270;
-
 // The pad's menu combination, read only with the pad on. A value that names
 // no combination leaves the default and says so; the first of repeated
 // lines counts, as for every other key. Empty, or what to say.
@@ -89,11 +82,7 @@ std::string configurationRead()
   std::string text;
   for (const BindingKey& binding : kBindingKeys)
     text += std::string(binding.name) + "=" + std::to_string(keyBindings.*binding.key) + " ";
-  const std::pair<const char*, bool> onOff[] = {
-      {"all_parts", extras.allParts},       {"part_names", extras.partNames}, {"wide_screen", extras.wideScreen},
-      {"saved_setups", extras.savedSetups}, {"controller", extras.controller}, {"block_game_keys", extras.blockGameKeys},
-      {"log", extras.log}};
-  for (const auto& [name, on] : onOff) text += std::string(name) + "=" + (on ? "1 " : "0 ");
+  for (const ExtraSwitch& extra : kExtraSwitches) text += std::string(extra.name) + "=" + (extras.*extra.on ? "1 " : "0 ");
   return text + "menu_x=" + std::to_string(extras.menuX) + " menu_scale=" + std::to_string(extras.menuScale);
 }
 
@@ -102,6 +91,8 @@ std::string configurationRead()
 void loadConfig()
 {
   extras = Extras{};
+  fileBindings = KeyBindings{};
+  fileExtras = Extras{};
   IniFile* ini = openIni(kConfigFileName);
   // Negative: the file could not be opened. A positive line number only
   // means some line was skipped, and the other lines still count.
@@ -113,15 +104,9 @@ void loadConfig()
   }
   for (const BindingKey& binding : kBindingKeys) keyBindings.*binding.key = readKey(ini, binding.name, binding.defaultCode);
   std::vector<std::string> notUnderstood;
-  extras.allParts = readExtra(ini, "all_parts", notUnderstood);
-  extras.partNames = readExtra(ini, "part_names", notUnderstood);
-  extras.wideScreen = readExtra(ini, "wide_screen", notUnderstood);
+  for (const ExtraSwitch& extra : kExtraSwitches) extras.*extra.on = readExtra(ini, extra.name, notUnderstood);
   extras.menuScale = readExtraNumber(ini, "menu_scale", 100, kMenuScaleMin, kMenuScaleMax);
-  extras.menuX = readExtraNumber(ini, "menu_x", 20, 0, 1280 - kMenuRightMargin * extras.menuScale / 100);
-  extras.savedSetups = readExtra(ini, "saved_setups", notUnderstood);
-  extras.controller = readExtra(ini, "controller", notUnderstood);
-  extras.blockGameKeys = readExtra(ini, "block_game_keys", notUnderstood);
-  extras.log = readExtra(ini, "log", notUnderstood);
+  extras.menuX = readExtraNumber(ini, "menu_x", 20, 0, menuXLimit(extras.menuScale));
   // The status text, the one way the plug-in speaks to the player, says
   // it all at once.
   std::string said = notUnderstoodSentence(notUnderstood);
@@ -131,6 +116,8 @@ void loadConfig()
   }
   const int badLine = iniParseError(ini);
   closeIni(ini);
+  fileBindings = keyBindings;
+  fileExtras = extras;
   prepareMenuControls();
   startLog();
   if (extras.log) {
