@@ -67,9 +67,9 @@ std::vector<IniLine> readLines(const std::string& bytes, const std::vector<TextL
         ini.separator = start + split;
         // The value: past the blanks after the separator, up to a ';' that
         // follows a blank, less the blanks before it.
-        std::size_t begin = ini.separator + 1, end = begin;
+        std::size_t begin = ini.separator + 1;
         while (begin < line.end && isBlankByte(bytes[begin])) ++begin;
-        end = begin;
+        std::size_t end = begin;
         while (end < line.end && !(bytes[end] == ';' && end > begin && isBlankByte(bytes[end - 1]))) ++end;
         while (end > begin && isBlankByte(bytes[end - 1])) --end;
         ini.valueBegin = begin;
