@@ -1,10 +1,16 @@
 // TorvaneConfig.ini, read once at script start.
 #include "host/config.h"
 
+#include <string>
+#include <vector>
+
 #include "host/ini_file.h"
+#include "host/log.h"
 
 KeyBindings keyBindings;
 Extras extras;
+KeyBindings fileBindings;
+Extras fileExtras;
 PadCombination padOpenCombination;
 
 namespace {
@@ -19,8 +25,35 @@ std::uint32_t readKey(const IniFile* ini, const char* name, std::uint32_t defaul
   return keyCodeOf(iniInteger(ini, "config", name, defaultCode));
 }
 
-// Any number but 0 turns an extra on; no number at all leaves it off.
-bool readExtra(const IniFile* ini, const char* name) { return iniInteger(ini, "extras", name, 0) != 0; }
+// An extra is on or off in the words inih's GetBoolean reads, in any case:
+// 1, true, yes, on; 0, false, no, off. Anything else leaves it off and is
+// added to notUnderstood ("key=value"), to be said once; an empty value or
+// a missing key is off without a word. As for every key, the first of
+// repeated lines counts.
+bool readExtra(const IniFile* ini, const char* name, std::vector<std::string>& notUnderstood)
+{
+  std::string text = iniText(ini, "extras", name, "");
+  text = text.substr(0, text.find('\n'));
+  std::string word;
+  for (char c : text) word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (word == "1" || word == "true" || word == "yes" || word == "on") return true;
+  if (word.empty() || word == "0" || word == "false" || word == "no" || word == "off") return false;
+  std::string shown;
+  for (char c : text.substr(0, 20)) shown += c >= ' ' && c <= '~' ? c : '?';
+  if (text.size() > 20) shown += "...";
+  notUnderstood.push_back(std::string(name) + "=" + shown);
+  return false;
+}
+
+// The sentence naming the extras not understood, or empty.
+std::string notUnderstoodSentence(const std::vector<std::string>& notUnderstood)
+{
+  if (notUnderstood.empty()) return "";
+  std::string sentence = std::string(kConfigFileName) + ": ";
+  for (std::size_t i = 0; i < notUnderstood.size(); ++i) sentence += (i > 0 ? ", " : "") + notUnderstood[i];
+  return sentence + (notUnderstood.size() > 1 ? " are not understood and stay off" : " is not understood and stays off") +
+         " (write 1 or 0).";
+}
 
 // A number in [low, high], the nearest end for one outside it; the reader's
 // long is held to 32 bits first, as on Windows.
@@ -30,25 +63,26 @@ int readExtraNumber(const IniFile* ini, const char* name, int standard, int low,
   return static_cast<int>(std::clamp<long>(value, low, high));
 }
 
-// Half to one and a half times the standard size: below half the captions
-// cannot be read; above it the longest menu (ten rows and a counter) leaves
-// the 720-line frame.
-constexpr int kMenuScaleMin = 50;
-constexpr int kMenuScaleMax = 150;
-// The 270 px of band and margin, scaled, stay inside the 1280-px frame.
-constexpr int kMenuRightMargin = 270;
-
 // The pad's menu combination, read only with the pad on. A value that names
-// no combination leaves the default and says so, for the status text, the
-// one way the plug-in speaks to the player; the first of repeated lines
-// counts, as for every other key.
+// no combination leaves the default and says so; the first of repeated
+// lines counts, as for every other key. Empty, or what to say.
 std::string readPadCombination(const IniFile* ini)
 {
   padOpenCombination = PadCombination{};
   std::string text = iniText(ini, "extras", "controller_open", kDefaultPadCombination);
   text = text.substr(0, text.find('\n'));
-  if (parsePadCombination(text.c_str(), padOpenCombination)) return std::string();
+  if (parsePadCombination(text.c_str(), padOpenCombination)) return "";
   return std::string("controller_open: no such buttons; ") + kDefaultPadCombination + " opens the menu.";
+}
+
+// What the log says was read: every binding and extra as the plug-in took it.
+std::string configurationRead()
+{
+  std::string text;
+  for (const BindingKey& binding : kBindingKeys)
+    text += std::string(binding.name) + "=" + std::to_string(keyBindings.*binding.key) + " ";
+  for (const ExtraSwitch& extra : kExtraSwitches) text += std::string(extra.name) + "=" + (extras.*extra.on ? "1 " : "0 ");
+  return text + "menu_x=" + std::to_string(extras.menuX) + " menu_scale=" + std::to_string(extras.menuScale);
 }
 
 } // namespace
@@ -56,6 +90,8 @@ std::string readPadCombination(const IniFile* ini)
 std::string loadConfig()
 {
   extras = Extras{};
+  fileBindings = KeyBindings{};
+  fileExtras = Extras{};
   IniFile* ini = openIni(kConfigFileName);
   // Negative: the file could not be opened. A positive line number only
   // means some line was skipped, and the other lines still count.
@@ -64,15 +100,28 @@ std::string loadConfig()
     return "Couldn't load configuration INI (TorvaneConfig.ini).";
   }
   for (const BindingKey& binding : kBindingKeys) keyBindings.*binding.key = readKey(ini, binding.name, binding.defaultCode);
-  extras.allParts = readExtra(ini, "all_parts");
-  extras.partNames = readExtra(ini, "part_names");
-  extras.wideScreen = readExtra(ini, "wide_screen");
+  std::vector<std::string> notUnderstood;
+  for (const ExtraSwitch& extra : kExtraSwitches) extras.*extra.on = readExtra(ini, extra.name, notUnderstood);
   extras.menuScale = readExtraNumber(ini, "menu_scale", 100, kMenuScaleMin, kMenuScaleMax);
-  extras.menuX = readExtraNumber(ini, "menu_x", 20, 0, 1280 - kMenuRightMargin * extras.menuScale / 100);
-  extras.savedSetups = readExtra(ini, "saved_setups");
-  extras.controller = readExtra(ini, "controller");
-  extras.blockGameKeys = readExtra(ini, "block_game_keys");
-  const std::string message = extras.controller ? readPadCombination(ini) : std::string();
+  extras.menuX = readExtraNumber(ini, "menu_x", 20, 0, menuXLimit(extras.menuScale));
+  // The status text, the one way the plug-in speaks to the player, says
+  // it all at once.
+  std::string said = notUnderstoodSentence(notUnderstood);
+  if (extras.controller) {
+    const std::string pad = readPadCombination(ini);
+    if (!pad.empty()) said += (said.empty() ? "" : " ") + pad;
+  }
+  const int badLine = iniParseError(ini);
   closeIni(ini);
-  return message;
+  fileBindings = keyBindings;
+  fileExtras = extras;
+  startLog();
+  if (extras.log) {
+    logLine(std::string(kConfigFileName) + " read: " + configurationRead());
+    if (badLine > 0)
+      logLine(std::string(kConfigFileName) + " line " + std::to_string(badLine) +
+              " (the first such) is no section, key or comment, and is passed over");
+    if (!said.empty()) logLine(said);
+  }
+  return said;
 }

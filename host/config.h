@@ -54,15 +54,45 @@ struct Extras {
   bool savedSetups = false;  // saved_setups: the "Saved Setups" row and TorvaneSetups.ini
   bool controller = false;   // controller: the game pad drives every menu (controller_open opens them)
   bool blockGameKeys = false;  // block_game_keys: an open menu keeps its bound keys' controls from the game
+  bool log = false;            // log: Torvane.log beside the INI (host/log.h)
+  bool settings = false;       // settings: the "Settings" row, which changes and saves all of the above
 };
 
-// Set by loadConfig at each script start; all off until then.
+// Set by loadConfig at each script start; all off until then. The Settings
+// menu changes them while the game runs.
 extern Extras extras;
 
 // controller_open ([extras], read only with the pad on): the buttons that
 // open and close the menus. Set by loadConfig at each script start; the
 // default until then.
 extern PadCombination padOpenCombination;
+
+// The on/off extras, each with its key in [extras], in the order they are
+// read (and their messages given).
+struct ExtraSwitch {
+  const char* name;
+  bool Extras::*on;
+};
+inline constexpr ExtraSwitch kExtraSwitches[] = {
+    {"all_parts", &Extras::allParts},       {"part_names", &Extras::partNames},
+    {"wide_screen", &Extras::wideScreen},   {"saved_setups", &Extras::savedSetups},
+    {"controller", &Extras::controller},    {"block_game_keys", &Extras::blockGameKeys},
+    {"log", &Extras::log},                  {"settings", &Extras::settings},
+};
+
+// What TorvaneConfig.ini held when loadConfig read it (the bindings and
+// extras as taken); the Settings menu saves only what differs from it, and
+// sets it to what it saved.
+extern KeyBindings fileBindings;
+extern Extras fileExtras;
+
+// menu_scale's range: below half the captions cannot be read; above one and
+// a half the longest menu (ten rows and a counter) leaves the 720-line
+// frame. menu_x's: the 270 px of band and margin, scaled, stay inside the
+// 1280-px frame.
+constexpr int kMenuScaleMin = 50;
+constexpr int kMenuScaleMax = 150;
+constexpr int menuXLimit(int menuScale) { return 1280 - 270 * menuScale / 100; }
 
 constexpr const char* kConfigFileName = "TorvaneConfig.ini";
 
@@ -79,6 +109,8 @@ inline std::uint32_t keyCodeOf(long value)
 
 // Reads the bindings and the extras. Returns what the player is to be told,
 // empty when all is well: that the file could not be opened (every binding
-// then stays at 0), or that controller_open names no buttons (the default
-// combination then opens the menu). The caller shows it.
+// then stays at 0), that an extra's value was not understood, or that
+// controller_open names no buttons (the default combination then opens
+// the menu). The caller shows it. With [extras] log on, starts the log and
+// writes what was read into it.
 std::string loadConfig();

@@ -2,6 +2,7 @@
 // unload, so a reloaded plug-in starts over from its first frame.
 #include "host/host_api.h"
 #include "host/keys.h"
+#include "host/log.h"
 #include "host/script.h"
 
 #ifdef TORVANE_OWN_CXX_RUNTIME
@@ -34,6 +35,9 @@ extern "C" TORVANE_EXPORT BOOL TORVANE_WINAPI DllMain(HMODULE module, DWORD reas
   } else if (reason == kProcessDetach) {
     scriptUnregister(pluginMain);
     keyboardHandlerUnregister(recordKeyEvent);
+    // The log's last line, unless the process is ending (`reserved` set),
+    // when another thread may have died holding a lock the file calls take.
+    if (!reserved) stopLog();
 #ifdef TORVANE_OWN_CXX_RUNTIME
     // The module carries its own copy of libstdc++, whose emergency pool
     // (73 KB, taken from the C runtime's heap as the module loads) its exit

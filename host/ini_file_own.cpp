@@ -11,7 +11,7 @@
 // - white space (the C locale's) is trimmed from both ends of each line;
 // - a line starting with ';' or '#' is a comment;
 // - a line with leading white space after a key line continues that key's
-//   value (its own inline comment removed);
+//   value, trimmed but whole: an inline comment on it stays in the value;
 // - "[name]" starts a section (text after ']' ignored, the name kept up to
 //   49 bytes, untrimmed); a '[' line without ']' is an error;
 // - "key=value" or "key:value" (split at the first '=' or ':'); the value
@@ -113,9 +113,8 @@ void parse(IniFile& ini, std::FILE* file)
     if (*start == '\0' || *start == ';' || *start == '#') {
       // blank line or comment
     } else if (!lastKey.empty() && start > line) {
-      char* end = findStopOrComment(start, nullptr);
-      *end = '\0';
-      trimEnd(start);
+      // Kept whole, a ';' after white space included: Debian's inih (55)
+      // strips no inline comment from a continuation line.
       store(ini, section, lastKey, start);
     } else if (*start == '[') {
       char* end = findStopOrComment(start + 1, "]");

@@ -2,7 +2,7 @@
 // the main menu on a release of the menu key.
 #pragma once
 
-// The main menu's cursor row, 0 to 24 (25 with the saved setups' row). Reset
+// The main menu's cursor row, 0 to 24 (25 and 26 with the extras' rows). Reset
 // to 0 at each script start by pluginMain; kept across openings of the main
 // menu and across its sub-menus.
 extern int mainMenuPos;

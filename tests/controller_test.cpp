@@ -372,7 +372,10 @@ TEST_F(ControllerTest, OpenCombinationIsConfigurable)
     EXPECT_TRUE(opensWith(c.opensWith)) << c.value;
     EXPECT_EQ(status(), std::nullopt) << c.value;
   }
-  for (const char* bad : {"", "RB+", "+RB", "RB+RB", "RB DPAD_RIGHT", "A", "DPAD_UP", "Z", "RB+DPAD_RIGHT+A+B+X"}) {
+  // The last one is a value continued on an indented line, whose inline
+  // comment inih keeps: "LB+RB ; both bumpers" names no combination.
+  for (const char* bad : {"", "RB+", "+RB", "RB+RB", "RB DPAD_RIGHT", "A", "DPAD_UP", "Z", "RB+DPAD_RIGHT+A+B+X",
+                          "\n  LB+RB ; both bumpers"}) {
     startWithExtras(std::string("controller=1\ncontroller_open=") + bad);
     EXPECT_EQ(status(), std::optional<std::string>("controller_open: no such buttons; RB+DPAD_RIGHT opens the menu."))
         << "\"" << bad << "\"";

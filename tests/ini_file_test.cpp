@@ -18,6 +18,7 @@
 
 #include "host/ini_file.h"
 #include "tests/ini_cases.h"
+#include "tuning/settings_file.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ const std::vector<std::string>& configurationCases()
         "[config]\nmenu_key=\n  112\n",
         "[config]\nmenu_key=\n  ; a comment, not a continuation\n  113\n",
         "[config]\nmenu_key=1\n  continued\n",
+        "[config]\nmenu_key=\n  0x ; a comment kept in the value\n[extras]\ncontroller_open =\n  LB+RB ; both bumpers\n",
         "\xEF\xBB\xBF[config]\nmenu_key=112\n",
         "[config]\r\nmenu_key=112\r\nselect_key = 0x70 \r\n",
         "[config]\nthis line has no separator\nmenu_key=112\n[broken\nselect_key=5\n",
@@ -141,6 +143,9 @@ TEST_F(IniFileTest, AgreesWithInihOnTextValues)
       "[extras]\ncontroller_open= ; only a comment\n",
       "[extras]\ncontroller_open=LB+Y\ncontroller_open=RB+A\n",
       "[extras]\ncontroller_open=\n  LB+Y\n",
+      // A continuation line keeps its inline comment in Debian's inih: the
+      // value is "LB+RB ; both bumpers", no combination, on both builds.
+      "[extras]\ncontroller_open =\n  LB+RB ; both bumpers\n",
       "[extras]\n\tcontroller_open\t=\tRT+LT\t\n",
       "[other]\ncontroller_open=LB+Y\n",
       "\xEF\xBB\xBF[extras]\ncontroller_open=X\n",
@@ -244,6 +249,49 @@ TEST_F(IniFileTest, AgreesWithInihOnAMutatedCorpus)
   // A corpus the mutations had wrecked or left alone would prove little.
   EXPECT_GT(withBadLines, 400);
   EXPECT_GT(withMenuKeyChanged, 400);
+}
+
+// ## What Settings saves (withSettings) is what inih reads back: on the
+// configuration cases and 4000 files mutated from them, the keys set read
+// as set and the other bindings as before. Files whose lines inih cuts
+// otherwise are left out: a NUL byte, a CR alone (inih splits lines at LF
+// only) or a line of 190 bytes or more (read in 199-byte pieces).
+TEST_F(IniFileTest, SettingsSavedReadBackThroughInih)
+{
+  auto cutAlike = [](const std::string& bytes) {
+    std::size_t lineLength = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\0' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) return false;
+      lineLength = bytes[i] == '\n' ? 0 : lineLength + 1;
+      if (lineLength >= 190) return false;
+    }
+    return true;
+  };
+  const std::vector<IniSetting> settings = {
+      {"config", "menu_key", "116"}, {"extras", "menu_x", "120"}, {"extras", "all_parts", "1"}};
+  Mutator mutator(0x73657474696E6773ull);
+  const auto& seeds = configurationCases();
+  int checked = 0;
+  for (int n = 0; n < 4000 + static_cast<int>(seeds.size()); ++n) {
+    const std::string bytes = n < static_cast<int>(seeds.size()) ? seeds[n] : mutator.mutate(seeds[n % seeds.size()]);
+    if (!cutAlike(bytes)) continue;
+    ++checked;
+    write(bytes);
+    const Reading before = readWithInih(path_);
+    const std::string saved = withSettings(bytes, settings);
+    write(saved);
+    const INIReader reader(path_);
+    const Reading after = readWithInih(path_);
+    const std::string allParts = reader.Get("extras", "all_parts", "");
+    const bool same = after.values[0] == 116 && reader.GetInteger("extras", "menu_x", 0) == 120 &&
+                      allParts.substr(0, allParts.find('\n')) == "1" &&
+                      std::equal(before.values.begin() + 1, before.values.end(), after.values.begin() + 1);
+    EXPECT_TRUE(same) << "file \"" << ini_cases::escapedBytes(bytes) << "\"\n  saved \"" << ini_cases::escapedBytes(saved) << "\"\n  read "
+                      << describe(after) << ", menu_x " << reader.GetInteger("extras", "menu_x", 0) << ", all_parts \""
+                      << ini_cases::escapedBytes(allParts) << "\"";
+    if (!same) break;
+  }
+  EXPECT_GT(checked, 2000);
 }
 
 } // namespace

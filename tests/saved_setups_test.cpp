@@ -19,16 +19,13 @@
 #include <nlohmann/json.hpp>
 
 #include "host/file_store.h"
+#include "saved_setups_fixture.h"
 #include "sim/game/vehicle_json.h"
 #include "tuning/setups_file.h"
-#include "tuning_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string kConfigWithSetups =
-    sim::bindingsIni(sim::defaultBindings()) + "[extras]\nsaved_setups=1\n";
+using namespace setups_test;
 
 // Every value of the car a setup holds, as the vehicle's JSON names them.
 nlohmann::json setupFieldsOf(const sim::Vehicle& vehicle)
@@ -66,26 +63,6 @@ sim::Vehicle everythingChanged(sim::Vehicle v)
   return v;
 }
 
-std::string readFile(const fs::path& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// The names in a folder, to show a failed write left nothing behind.
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Sets or clears the file system's immutable flag on a folder: nothing in it
 // can then be created, renamed or removed, not even by root. False where the
 // file system has no such flag.
@@ -103,86 +80,6 @@ bool setImmutable(const fs::path& folder, bool on)
   return done;
 }
 
-enum SlotRow { kSave = 0, kApply = 1, kDelete = 2 };
-
-class SavedSetupsTest : public TuningTest {
- protected:
-  // A fresh plug-in with saved setups on, in a car of the preset edited.
-  void startSetups(const std::string& preset = "default", const std::function<void(sim::Vehicle&)>& edit = {},
-                   const std::function<void(sim::SessionOptions&)>& tweak = {})
-  {
-    writeConfig(kConfigWithSetups);
-    start(preset, TORVANE_PLUGIN_PATH, [&](sim::SessionOptions& options) {
-      if (edit) edit(options.presets.at(preset));
-      if (tweak) tweak(options);
-    });
-  }
-
-  fs::path setupsPath() const { return gameDir() / "TorvaneSetups.ini"; }
-
-  // The main menu, its last row, into the list.
-  void openSavedSetups()
-  {
-    openMenu();
-    goToRow("Saved Setups");
-    press(vk::Select);
-    ASSERT_EQ(title(), "Saved Setups");
-  }
-
-  // In the list: down to the slot (1-based) and into it.
-  void enterSlot(int slot)
-  {
-    for (int i = 1; i < slot; ++i) press(vk::Down);
-    press(vk::Select);
-    ASSERT_EQ(title(), "Setup " + std::to_string(slot));
-  }
-
-  // In a slot menu whose cursor is on Save: down to the row and select it,
-  // then back up to Save.
-  void runSlotRow(int row)
-  {
-    for (int i = 0; i < row; ++i) press(vk::Down);
-    press(vk::Select);
-    for (int i = 0; i < row; ++i) press(vk::Up);
-  }
-
-  // From a slot menu, back to the main menu (its cursor on Saved Setups).
-  void backToMainMenu()
-  {
-    press(vk::Back);
-    press(vk::Back);
-    ASSERT_EQ(highlighted(), "Saved Setups");
-  }
-
-  // In the open main menu (26 rows), to the row by the shorter way.
-  void goToRow(const std::string& name)
-  {
-    std::vector<std::string> names = mainRowNames();
-    names.push_back("Saved Setups");
-    const int count = static_cast<int>(names.size());
-    const int target = static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
-    const int downSteps = (target - counterRow() + count) % count;
-    const bool down = downSteps <= count / 2;
-    for (int i = 0, steps = down ? downSteps : count - downSteps; i < steps; ++i) press(down ? vk::Down : vk::Up);
-    ASSERT_EQ(highlighted(), name);
-  }
-
-  void maxOut()
-  {
-    press(vk::Up);
-    ASSERT_EQ(highlighted(), "Max Out & Random Look");
-    press(vk::Select);
-    press(vk::Down);
-  }
-
-  // Another car of the preset, with the player sitting in it.
-  void changeCar(const sim::Vehicle& car)
-  {
-    const int handle = game().spawn(car);
-    game().enterVehicle(handle);
-    waitFrames(1);
-  }
-};
 
 // ## Without [extras] saved_setups on, the main menu is the design's: 25
 // rows, and every draw, sound and native call is what the plug-in makes
@@ -227,7 +124,7 @@ TEST_F(SavedSetupsTest, OffLeavesEveryFrameAsItWas)
 }
 
 // ## The 26th row: after "Max Out & Random Look", counted N/26, opening a
-// list of ten empty slots, each with Apply and Delete dimmed.
+// list of ten slots marked empty, each with Apply and Delete dimmed.
 TEST_F(SavedSetupsTest, RowAndEmptySlots)
 {
   startSetups();
@@ -244,8 +141,10 @@ TEST_F(SavedSetupsTest, RowAndEmptySlots)
   press(vk::Select);
   EXPECT_EQ(takeSounds(), std::vector<std::string>{"SELECT"});
   EXPECT_EQ(title(), "Saved Setups");
-  EXPECT_EQ(texts(), (std::vector<std::string>{"Setup 1", "Setup 2", "Setup 3", "Setup 4", "Setup 5", "Setup 6",
-                                                "Setup 7", "Setup 8", "Setup 9", "Setup 10"}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Setup 1 (empty)", "Setup 2 (empty)", "Setup 3 (empty)",
+                                                "Setup 4 (empty)", "Setup 5 (empty)", "Setup 6 (empty)",
+                                                "Setup 7 (empty)", "Setup 8 (empty)", "Setup 9 (empty)",
+                                                "Setup 10 (empty)"}));
   enterSlot(4);
   std::vector<bool> enabled;
   for (const Row& row : rows())
@@ -491,7 +390,7 @@ TEST_F(SavedSetupsTest, ForeignLinesKeptByteForByte)
   EXPECT_EQ(readFile(setupsPath()), head + afterThird.substr(head.size() + written.size()));
   EXPECT_EQ(texts(), (std::vector<std::string>{"Save Current Car", "Apply to This Car", "Delete"}));
   press(vk::Back);
-  EXPECT_EQ(texts().at(0), "Setup 1");
+  EXPECT_EQ(texts().at(0), "Setup 1 (empty)");
   EXPECT_EQ(texts().at(2), "Setup 3 - Sultan");
 }
 
@@ -568,7 +467,7 @@ TEST_F(SavedSetupsTest, InterruptedSaveLeavesTheOldFile)
   press(vk::Back);
   press(vk::Select);
   EXPECT_EQ(texts().at(1), "Setup 2 - Sultan");
-  EXPECT_EQ(texts().at(4), "Setup 5");
+  EXPECT_EQ(texts().at(4), "Setup 5 (empty)");
   enterSlot(5);
   runSlotRow(kSave);
   EXPECT_EQ(status(), "Saved to setup 5.");
@@ -595,11 +494,15 @@ TEST_F(SavedSetupsTest, FailingWriteChangesNothingAndSaysWhy)
   EXPECT_TRUE(fs::is_empty(setupsPath()));
 
   // The temporary file's name taken by a folder: the rename never happens.
+  // The folder gone and a file in its place: the slot shown is no longer
+  // the file's, so the first save shows the file afresh.
   fs::remove(setupsPath());
   writeFile(setupsPath(), "; mine\n");
   fs::create_directory(gameDir() / "TorvaneSetups.ini.tmp");
   runSlotRow(kSave);
-  EXPECT_EQ(status(), "Could not save setup 1: Is a directory.");
+  EXPECT_EQ(status(), "Could not save setup 1: TorvaneSetups.ini has changed; it is shown afresh.");
+  runSlotRow(kSave);
+  EXPECT_EQ(status(), "Could not save setup 1: TorvaneSetups.ini.tmp is a folder in the way.");
   EXPECT_EQ(readFile(setupsPath()), "; mine\n");
   fs::remove(gameDir() / "TorvaneSetups.ini.tmp");
 

@@ -7,6 +7,7 @@
 #include "host/config.h"
 #include "host/native_call.h"
 #include "host/natives.h"
+#include "host/version.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
 #include "menu/script_loop.h"
@@ -23,8 +24,9 @@ struct MenuItem {
 };
 
 constexpr int kMainMenuRows = 25;
-// With [extras] saved_setups on, a 26th row follows the design's 25.
-constexpr int kMainMenuRowsWithExtras = 26;
+// The extras' rows follow the design's 25, each only when its extra is on:
+// "Saved Setups", then "Settings", always the last.
+constexpr int kMainMenuRowsWithExtras = 27;
 
 // A mod-slot row, named as modTypes names the type.
 constexpr MenuItem slotRow(int type) { return {modTypeOf(type).name, true, true, type}; }
@@ -57,6 +59,7 @@ MenuItem mainMenuItems[kMainMenuRowsWithExtras] = {
     {"Repair Vehicle", true, false, -1},
     {"Max Out & Random Look", true, false, -1},
     {"Saved Setups", true, false, -1},
+    {"Settings", true, false, -1},
 };
 
 enum MainMenuRow {
@@ -70,16 +73,24 @@ enum MainMenuRow {
   kRepairRow = 23,
   kMaxOutRow = 24,
   kSavedSetupsRow = 25,
+  kSettingsRow = 26,
 };
 
-// The rows shown: the design's 25, or 26 with the saved setups. Fixed for a
-// run of the script, since the configuration is read once at its start.
+// The rows shown: the design's 25, then the extras' that are on. Settings
+// may turn saved setups on or off meanwhile: the count is taken afresh.
 namespace {
-int mainMenuRowCount() { return extras.savedSetups ? kMainMenuRowsWithExtras : kMainMenuRows; }
+int mainMenuRowCount() { return kMainMenuRows + (extras.savedSetups ? 1 : 0) + (extras.settings ? 1 : 0); }
+
+// The item of mainMenuItems a shown row is.
+int mainMenuItemAt(int row)
+{
+  if (row < kMainMenuRows) return row;
+  return row == kMainMenuRows && extras.savedSetups ? kSavedSetupsRow : kSettingsRow;
+}
 } // namespace
 
 // Set at static initialisation; part of the title.
-std::string versionText = "0.8";
+std::string versionText = kTorvaneVersion;
 
 Caption mainMenuTitle() { return "Torvane v" + Caption(versionText); }
 
@@ -131,7 +142,7 @@ void drawMainMenuFrame(const Caption& title, float left)
     end = rowCount - 1;
   }
   for (int row = start, k = 0; row <= end && k < kWindowRows; ++row, ++k) {
-    const MenuItem& item = mainMenuItems[row];
+    const MenuItem& item = mainMenuItems[mainMenuItemAt(row)];
     const float top = static_cast<float>(62.0 + 37.83 * k);
     drawMenuRow(item.name, 9.1f, top, left, 9.0f, row == mainMenuPos, false, false, item.available);
   }
@@ -139,7 +150,7 @@ void drawMainMenuFrame(const Caption& title, float left)
 
 void runRowAction(int row, int vehicle)
 {
-  const MenuItem& item = mainMenuItems[row];
+  const MenuItem& item = mainMenuItems[row];  // row: an item of mainMenuItems
   if (item.isModSlot) {
     modSlotMenu(item.modType, item.name);
     return;
@@ -174,6 +185,12 @@ void runRowAction(int row, int vehicle)
       break;
     case kSavedSetupsRow:
       savedSetupsMenu();
+      break;
+    case kSettingsRow:
+      settingsMenu();
+      // Saved Setups may have come or gone above it: the cursor stays on
+      // Settings, the last row.
+      mainMenuPos = mainMenuRowCount() - 1;
       break;
   }
 }
@@ -215,12 +232,13 @@ void mainMenu()
       // The row acts on the car the player sits in now, which the window
       // may have swapped: that car is prepared, and the row must be on offer
       // for it too. Left in the window, the next pass says so.
-      if (mainMenuItems[mainMenuPos].available) {
+      const int item = mainMenuItemAt(mainMenuPos);
+      if (mainMenuItems[item].available) {
         const CarCheck car = checkCar(vehicle);
         if (car == CarCheck::swapped) refreshAvailability(vehicle);
-        if (car != CarCheck::gone && mainMenuItems[mainMenuPos].available) {
+        if (car != CarCheck::gone && mainMenuItems[item].available) {
           playSelectSound();
-          runRowAction(mainMenuPos, vehicle);
+          runRowAction(item, vehicle);
         }
       }
       waitWindow = kAfterRowWaitMs;

@@ -3,12 +3,14 @@
 // when [extras] saved_setups is on.
 //
 // The file is read each time the menu opens and again before every save or
-// delete, so a file the player edits meanwhile is what the change goes into.
-// A file that cannot be read whole is never written: every byte in it stays.
+// delete, so a file the player edits meanwhile is what the change goes into;
+// a change lands only on a slot still as the menu showed it. A file that
+// cannot be read whole is never written: every byte in it stays.
 #include <cstdint>
 #include <string>
 
 #include "host/file_store.h"
+#include "host/log.h"
 #include "menu/choice_menu.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
@@ -55,6 +57,14 @@ std::string sentence(std::string text)
   return text;
 }
 
+// What went wrong with the file: said in the status text, and in the log
+// when it is on.
+void showFileError(const std::string& text)
+{
+  showStatus(sentence(text));
+  logLine(sentence(text));
+}
+
 Caption slotCaption(int slot, const SetupSlot& saved)
 {
   Caption caption = "Setup " + decimalText(slot + 1);
@@ -64,23 +74,33 @@ Caption slotCaption(int slot, const SetupSlot& saved)
     caption += cutCaption(Caption(saved.setup.model), kLongestCaption - characterCount(caption));
   }
   if (saved.state == SlotState::unreadable) caption += " (unreadable)";
+  if (saved.state == SlotState::empty) caption += " (empty)";
   return caption;
 }
 
 // Rewrites the slot in the file as it is on disk now; a setup of null
-// deletes it. Empty on success, else the reason.
+// deletes it. Only when the slot there is still what the menu showed: a
+// file edited meanwhile is taken as it is now, and the slot's change left
+// for the player to choose again. Empty on success, else the reason.
 std::string rewriteSlot(SetupsFile& file, int slot, const Setup* setup)
 {
+  const bool shownWhole = file.problem.empty();
+  const std::string shown = slotText(file.bytes, slot);
   file = loadSetups();
   if (!file.problem.empty()) return file.problem;
+  if (!shownWhole || slotText(file.bytes, slot) != shown)
+    return std::string(kSetupsFileName) + " has changed; it is shown afresh";
   const std::string bytes = withSlot(file.bytes, slot, setup);
-  // A slot deleted meanwhile (the file edited or removed) leaves nothing to
-  // write, and no empty file is made.
   if (bytes == file.bytes) return "";
+  // What is written must read back: the limit holds for saves too.
+  if (bytes.size() > kSetupsFileLimit)
+    return std::string(kSetupsFileName) + " would pass " + std::to_string(kSetupsFileLimit / 1024) + " KB";
   std::string reason;
-  if (!replaceFile(kSetupsFileName, bytes, reason)) return reason;
-  file.bytes = bytes;
-  file.slots = readSetups(bytes);
+  // The last setup of a file that holds nothing else takes the file with it.
+  const bool gone = holdsNothing(bytes);
+  if (gone ? !removeFile(kSetupsFileName, reason) : !replaceFile(kSetupsFileName, bytes, reason)) return reason;
+  file.bytes = gone ? std::string() : bytes;
+  file.slots = readSetups(file.bytes);
   return "";
 }
 
@@ -92,7 +112,10 @@ void runSlotAction(SetupsFile& file, int slot, int row, int vehicle)
   if (row == kSaveRow) {
     const Setup setup = readSetup(vehicle);
     const std::string failure = rewriteSlot(file, slot, &setup);
-    showStatus(failure.empty() ? "Saved to " + name + "." : sentence("Could not save " + name + ": " + failure));
+    if (failure.empty())
+      showStatus("Saved to " + name + ".");
+    else
+      showFileError("Could not save " + name + ": " + failure);
   } else if (row == kApplyRow) {
     const int missing = applySetup(vehicle, file.slots[static_cast<std::size_t>(slot)].setup);
     if (missing == 0)
@@ -102,8 +125,10 @@ void runSlotAction(SetupsFile& file, int slot, int row, int vehicle)
                  " not on this car).");
   } else {
     const std::string failure = rewriteSlot(file, slot, nullptr);
-    showStatus(failure.empty() ? "Setup " + std::to_string(slot + 1) + " deleted."
-                               : sentence("Could not delete " + name + ": " + failure));
+    if (failure.empty())
+      showStatus("Setup " + std::to_string(slot + 1) + " deleted.");
+    else
+      showFileError("Could not delete " + name + ": " + failure);
   }
 }
 
@@ -116,7 +141,7 @@ void slotMenu(SetupsFile& file, int slot)
   const Caption title = "Setup " + decimalText(slot + 1);
   const SetupSlot& entry = file.slots[static_cast<std::size_t>(slot)];
   if (entry.state == SlotState::unreadable)
-    showStatus(sentence("Setup " + std::to_string(slot + 1) + " is unreadable: " + entry.problem));
+    showFileError("Setup " + std::to_string(slot + 1) + " is unreadable: " + entry.problem);
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
@@ -161,7 +186,7 @@ void savedSetupsMenu()
     return;
   }
   SetupsFile file = loadSetups();
-  if (!file.problem.empty()) showStatus(sentence(file.problem));
+  if (!file.problem.empty()) showFileError(file.problem);
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   for (;;) {

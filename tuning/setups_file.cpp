@@ -7,6 +7,8 @@
 // [SECTION] Writing a slot
 #include "tuning/setups_file.h"
 
+#include "tuning/file_lines.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -93,24 +95,7 @@ const std::vector<SetupKey>& setupKeys()
 
 // [SECTION] Lines and sections
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-// Trimming and matching look at the file's bytes in place: a file of many
-// short lines is read without a string per line.
-std::string_view trimmedView(std::string_view text)
-{
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string trimmed(const std::string& text)
-{
-  std::size_t begin = 0, end = text.size();
-  while (begin < end && isBlank(text[begin])) ++begin;
-  while (end > begin && isBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
+std::string trimmed(const std::string& text) { return std::string(trimmedView(text)); }
 
 std::string lowered(std::string text)
 {
@@ -119,24 +104,9 @@ std::string lowered(std::string text)
   return text;
 }
 
-// One line of the file: where its bytes start and end (the line break
-// excluded, a CR before it included) and where the next line starts.
-struct Line {
-  std::size_t begin, end, next;
-};
+using Line = TextLine;
 
-std::vector<Line> linesOf(const std::string& bytes)
-{
-  std::vector<Line> lines;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const std::size_t newline = bytes.find('\n', at);
-    const std::size_t end = newline == std::string::npos ? bytes.size() : newline;
-    lines.push_back({at, end, newline == std::string::npos ? bytes.size() : newline + 1});
-    at = lines.back().next;
-  }
-  return lines;
-}
+std::vector<Line> linesOf(const std::string& bytes) { return textLines(bytes); }
 
 // The slot (0-based) a section header names, -1 for any other section, -2
 // when the line is no header. Names are matched without regard to case.
@@ -215,7 +185,7 @@ std::string plainValue(const std::string& value)
 {
   std::size_t end = value.size();
   for (std::size_t i = 1; i < value.size(); ++i)
-    if (value[i] == ';' && isBlank(value[i - 1])) {
+    if (value[i] == ';' && isBlankByte(value[i - 1])) {
       end = i;
       break;
     }
@@ -420,17 +390,23 @@ std::string setupSection(int slot, const Setup& setup, const char* lineEnd)
 std::string withSlot(const std::string& bytes, int slot, const Setup* setup)
 {
   const std::vector<Line> lines = linesOf(bytes);
-  const std::size_t firstBreak = bytes.find('\n');
-  const bool crlf = firstBreak == std::string::npos || (firstBreak > 0 && bytes[firstBreak - 1] == '\r');
-  const char* lineEnd = crlf ? "\r\n" : "\n";
+  const char* lineEnd = lineBreakOf(bytes);
   const std::string section = setup != nullptr ? setupSection(slot, *setup, lineEnd) : std::string();
+  auto blank = [&](std::size_t i) { return isBlankText(lineText(bytes, lines[i])); };
 
   std::string result;
   std::size_t copied = 0;  // bytes before this are in result or dropped
   bool placed = setup == nullptr;
   for (const Section& found : sectionsOf(bytes, lines)) {
     if (found.slot != slot) continue;
-    const std::size_t begin = lines[found.header].begin;
+    std::size_t first = found.header;
+    if (placed && (found.end == lines.size() || blank(found.end))) {
+      // Taken out from between blank lines, or from the end: the blank
+      // lines before it go too, so that saving and deleting never pile them
+      // up.
+      while (first > 0 && blank(first - 1) && lines[first - 1].begin >= copied) --first;
+    }
+    const std::size_t begin = lines[first].begin;
     const std::size_t end = lines[found.end - 1].next;
     result.append(bytes, copied, begin - copied);
     if (!placed) {
@@ -441,15 +417,31 @@ std::string withSlot(const std::string& bytes, int slot, const Setup* setup)
   }
   result.append(bytes, copied, std::string::npos);
   if (!placed) {
-    if (!result.empty() && result.back() != '\n') result += lineEnd;
-    if (!result.empty()) {
-      // A blank line between what is there and the new section, as a player
-      // would leave one.
-      const std::size_t lastBreak = result.size() >= 2 ? result.rfind('\n', result.size() - 2) : std::string::npos;
-      const std::string lastLine = result.substr(lastBreak == std::string::npos ? 0 : lastBreak + 1);
-      if (!trimmed(lastLine.substr(0, lastLine.size() - 1)).empty()) result += lineEnd;
-    }
+    if (!endsAtLineStart(result)) result += lineEnd;
+    // A blank line between what is there and the new section, as a player
+    // would leave one.
+    if (!lastLineIsBlank(result)) result += lineEnd;
     result += section;
   }
   return result;
+}
+
+std::string slotText(const std::string& bytes, int slot)
+{
+  const std::vector<Line> lines = linesOf(bytes);
+  std::string text;
+  for (const Section& found : sectionsOf(bytes, lines))
+    if (found.slot == slot)
+      for (std::size_t i = found.header; i < found.end; ++i) {
+        text += lineText(bytes, lines[i]);
+        text += '\n';
+      }
+  return text;
+}
+
+bool holdsNothing(const std::string& bytes)
+{
+  for (const Line& line : linesOf(bytes))
+    if (!isBlankText(lineText(bytes, line))) return false;
+  return true;
 }

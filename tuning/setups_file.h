@@ -4,7 +4,9 @@
 // fitting a car is tuning/setup_vehicle.cpp.
 //
 // Nothing a player keeps in the file is lost: a save or a delete rewrites
-// only the slot's own section and leaves every other byte as it was.
+// only the slot's own section and leaves every other byte as it was (but
+// for blank lines next to a deleted section), its line ends and byte-order
+// mark included.
 #pragma once
 
 #include <array>
@@ -17,6 +19,8 @@ constexpr const char* kSetupsFileName = "TorvaneSetups.ini";
 constexpr int kSetupSlots = 10;
 // A file larger than this is not read: a setups file of ten slots is a few
 // kilobytes, and opening the menu must not stall a frame on a huge one.
+// A save that would make the file larger is refused, so that what is written
+// can always be read back.
 constexpr std::size_t kSetupsFileLimit = 256 * 1024;
 
 using SetupColour = std::array<int, 3>;
@@ -64,10 +68,20 @@ SetupSlots readSetups(const std::string& bytes);
 // null. The slot's section is every line from its header up to the next
 // section's, less the comments and blank lines just before that header (they
 // belong with what follows). A save puts the new section where the old one
-// stood (or at the end); a delete takes the section out. Every byte outside
-// the slot's sections is kept. New lines end as the file's first line does
-// (CR LF when the file has none yet).
+// stood (or at the end, after a blank line); a delete takes the section out,
+// with the blank lines before it when a blank line or the end of the file
+// follows it. Every other byte is kept, a byte-order mark and each line's
+// own break (CR LF, LF or CR) included; new lines end as the file's first
+// line does (CR LF when the file has none yet).
 std::string withSlot(const std::string& bytes, int slot, const Setup* setup);
+
+// The slot's sections as the file holds them (each line's text, line breaks
+// made alike): what the menu showed of the slot, to tell whether the file
+// has changed there since.
+std::string slotText(const std::string& bytes, int slot);
+
+// Nothing but blank lines (and a byte-order mark): a file that can go.
+bool holdsNothing(const std::string& bytes);
 
 // The slot's section as withSlot writes it, lines ending in lineEnd.
 std::string setupSection(int slot, const Setup& setup, const char* lineEnd);

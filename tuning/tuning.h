@@ -30,3 +30,7 @@ void underglowMenu();
 void underglowColorMenu();
 // The ten slots of TorvaneSetups.ini; only with [extras] saved_setups on.
 void savedSetupsMenu();
+// Keys, the menu's place and size and the extras, saved to
+// TorvaneConfig.ini; only with [extras] settings on.
+void settingsMenu();
+void keysMenu();

@@ -1,0 +1,180 @@
+// Settings ([extras] settings=1): the main menu's last row. The keys, the
+// menu's place and size, and every other extra, changed while the game runs
+// and saved to TorvaneConfig.ini, where only the lines of the keys changed
+// are rewritten (tuning/settings_file.h), through the same file store as the
+// saved setups.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/config.h"
+#include "host/file_store.h"
+#include "host/log.h"
+#include "host/menu_controls.h"
+#include "menu/draw.h"
+#include "menu/menu_loop.h"
+#include "menu/status.h"
+#include "tuning/settings_file.h"
+#include "tuning/tuning.h"
+
+namespace {
+
+// The on/off rows, in the order shown; `settings` itself is not one: it is
+// turned off in the file, never from the menu it opens.
+struct SwitchRow {
+  const char* label;
+  bool Extras::*on;
+};
+const SwitchRow kSwitchRows[] = {
+    {"Wide Screen", &Extras::wideScreen},   {"All Parts", &Extras::allParts},
+    {"Part Names", &Extras::partNames},     {"Saved Setups", &Extras::savedSetups},
+    {"Game Pad", &Extras::controller},      {"Block Game Keys", &Extras::blockGameKeys},
+    {"Log", &Extras::log},
+};
+constexpr int kSwitchCount = static_cast<int>(std::size(kSwitchRows));
+
+enum SettingsRow { kKeysRow, kPositionRow, kSizeRow, kFirstSwitchRow };
+constexpr int kSaveRow = kFirstSwitchRow + kSwitchCount;
+constexpr int kSettingsRows = kSaveRow + 1;
+
+constexpr int kPositionStep = 10;  // pixels of the 1280-px frame
+constexpr int kSizeStep = 5;       // percent
+constexpr std::uint32_t kRepeatDelay = 120;
+
+Caption onOffCaption(const char* label, bool on)
+{
+  Caption caption = label;
+  if (caption.size() < 18) caption.append(18 - caption.size(), ' ');
+  return caption + (on ? "< On >" : "< Off >");
+}
+
+Caption rowCaption(int row)
+{
+  if (row == kKeysRow) return "Keys";
+  if (row == kPositionRow) return valueCaption("Menu Position", extras.menuX);
+  if (row == kSizeRow) return valueCaption("Menu Size", extras.menuScale);
+  if (row == kSaveRow) return "Save Settings";
+  const SwitchRow& entry = kSwitchRows[row - kFirstSwitchRow];
+  return onOffCaption(entry.label, extras.*entry.on);
+}
+
+// A step left or right on a value row, or a switch turned over; false on a
+// row that has neither. The menu moves and sizes as it steps.
+bool changeRow(int row, bool right)
+{
+  if (row == kPositionRow) {
+    extras.menuX = std::clamp(extras.menuX + (right ? kPositionStep : -kPositionStep), 0, menuXLimit(extras.menuScale));
+  } else if (row == kSizeRow) {
+    extras.menuScale = std::clamp(extras.menuScale + (right ? kSizeStep : -kSizeStep), kMenuScaleMin, kMenuScaleMax);
+    extras.menuX = std::min(extras.menuX, menuXLimit(extras.menuScale));
+  } else if (row >= kFirstSwitchRow && row < kSaveRow) {
+    bool& on = extras.*kSwitchRows[row - kFirstSwitchRow].on;
+    on = !on;
+    // The controls an open menu keeps from the game follow the pad and
+    // block_game_keys; a log turned on begins here.
+    prepareMenuControls();
+    if (&on == &extras.log) startLog();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Every key that differs from what the file held at load (or at the last
+// save); every key when the file is gone.
+std::vector<IniSetting> changedSettings(bool all)
+{
+  std::vector<IniSetting> changes;
+  for (const BindingKey& binding : kBindingKeys)
+    if (all || keyBindings.*binding.key != fileBindings.*binding.key)
+      changes.push_back({"config", binding.name, std::to_string(keyBindings.*binding.key)});
+  for (const ExtraSwitch& extra : kExtraSwitches)
+    if (all || extras.*extra.on != fileExtras.*extra.on)
+      changes.push_back({"extras", extra.name, extras.*extra.on ? "1" : "0"});
+  if (all || extras.menuScale != fileExtras.menuScale)
+    changes.push_back({"extras", "menu_scale", std::to_string(extras.menuScale)});
+  if (all || extras.menuX != fileExtras.menuX) changes.push_back({"extras", "menu_x", std::to_string(extras.menuX)});
+  return changes;
+}
+
+// Writes the changed keys into TorvaneConfig.ini as it is on disk now.
+// Empty on success, else the reason.
+std::string saveSettings()
+{
+  std::string bytes, reason;
+  const std::string name = kConfigFileName;
+  const FileRead read = readWholeFile(kConfigFileName, kSettingsFileLimit, bytes, reason);
+  if (read == FileRead::failed) return name + " cannot be read: " + reason;
+  if (read == FileRead::tooLarge) return name + " is larger than " + std::to_string(kSettingsFileLimit / 1024) + " KB";
+  const std::vector<IniSetting> changes = changedSettings(read == FileRead::missing);
+  if (changes.empty()) return "";
+  const std::string written = withSettings(bytes, changes);
+  if (written.size() > kSettingsFileLimit)
+    return name + " would pass " + std::to_string(kSettingsFileLimit / 1024) + " KB";
+  if (!replaceFile(kConfigFileName, written, reason)) return reason;
+  fileBindings = keyBindings;
+  fileExtras = extras;
+  return "";
+}
+
+void saveAndSay()
+{
+  const std::string failure = saveSettings();
+  if (failure.empty()) {
+    showStatus("Settings saved.");
+    return;
+  }
+  std::string said = "Could not save settings: " + failure;
+  if (said.back() != '.') said += '.';
+  showStatus(said);
+  logLine(said);
+}
+
+} // namespace
+
+void settingsMenu()
+{
+  int cursor = 0;
+  std::uint32_t waitWindow = 150;
+  int vehicle = 0;
+  for (;;) {
+    if (checkCar(vehicle) == CarCheck::gone) {
+      showStatus(kNotInVehicle);
+      return;
+    }
+    drawForWindow(waitWindow, [&] {
+      drawTitleRow("Settings");
+      for (int i = 0; i < kSettingsRows; ++i) drawItemRow(rowCaption(i), i, i == cursor);
+    });
+    waitWindow = 0;
+
+    bool select = false, back = false, up = false, down = false, left = false, right = false;
+    pollButtons(&select, &back, &up, &down, &left, &right);
+    if (left || right) {
+      if (changeRow(cursor, right)) {
+        playNavSound();
+        waitWindow = kRepeatDelay;
+      }
+    } else if (select) {
+      // Select opens Keys, saves, or turns a switch over; on a value row it
+      // does nothing, as in the value menus.
+      if (cursor != kPositionRow && cursor != kSizeRow) {
+        playSelectSound();
+        if (cursor == kKeysRow)
+          keysMenu();
+        else if (cursor == kSaveRow)
+          saveAndSay();
+        else
+          changeRow(cursor, true);
+      }
+      waitWindow = 150;
+    } else if (back) {
+      playNavSound();
+      return;
+    } else if (up || down) {
+      stepCursor(up, cursor, kSettingsRows, waitWindow);
+    }
+  }
+}
