@@ -73,6 +73,7 @@ void loadConfig()
   extras.menuScale = readExtraNumber(ini, "menu_scale", 100, kMenuScaleMin, kMenuScaleMax);
   extras.menuX = readExtraNumber(ini, "menu_x", 20, 0, 1280 - kMenuRightMargin * extras.menuScale / 100);
   extras.savedSetups = readExtra(ini, "saved_setups");
+  extras.workshop = readExtra(ini, "workshop");
   extras.controller = readExtra(ini, "controller");
   extras.blockGameKeys = readExtra(ini, "block_game_keys");
   if (extras.controller) readPadCombination(ini);

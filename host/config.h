@@ -50,6 +50,9 @@ struct Extras {
   bool savedSetups = false;  // saved_setups: the "Saved Setups" row and TorvaneSetups.ini
   bool controller = false;   // controller: the game pad drives every menu (controller_open opens them)
   bool blockGameKeys = false;  // block_game_keys: an open menu keeps its bound keys' controls from the game
+  // workshop: "More Parts" and "Vehicle Extras", the game's named colours in
+  // Paint and the xenon colour in Lights.
+  bool workshop = false;
 };
 
 // Set by loadConfig at each script start; all off until then.

@@ -27,10 +27,12 @@ struct MenuItem {
 };
 
 constexpr int kMainMenuRows = 25;
-// With [extras] saved_setups on, a 26th row follows the design's 25.
-constexpr int kMainMenuRowsWithExtras = 26;
+// The extras' rows follow the design's 25: "More Parts" and "Vehicle
+// Extras" with [extras] workshop on, then "Saved Setups" with saved_setups.
+constexpr int kMainMenuRowsWithExtras = 28;
 
-// The display order is also what select does: see runRowAction.
+// The table's order is also what select does: see runRowAction. Rows of
+// extras that are off are left out of the menu (shownRows).
 MenuItem mainMenuItems[kMainMenuRowsWithExtras] = {
     {"Armor", true, true, 16},
     {"Brakes", true, true, 12},
@@ -57,6 +59,8 @@ MenuItem mainMenuItems[kMainMenuRowsWithExtras] = {
     {"Windows", true, false, -1},
     {"Repair Vehicle", true, false, -1},
     {"Max Out & Random Look", true, false, -1},
+    {"More Parts", true, false, -1},
+    {"Vehicle Extras", true, false, -1},
     {"Saved Setups", true, false, -1},
 };
 
@@ -70,13 +74,29 @@ enum MainMenuRow {
   kWindowsRow = 22,
   kRepairRow = 23,
   kMaxOutRow = 24,
-  kSavedSetupsRow = 25,
+  kMorePartsRow = 25,
+  kVehicleExtrasRow = 26,
+  kSavedSetupsRow = 27,
 };
 
-// The rows shown: the design's 25, or 26 with the saved setups. Fixed for a
-// run of the script, since the configuration is read once at its start.
+// The rows shown, in order, as indices into mainMenuItems: the design's 25
+// and the rows of the extras that are on. Fixed for a run of the script,
+// since the configuration is read once at its start; set on each opening.
 namespace {
-int mainMenuRowCount() { return extras.savedSetups ? kMainMenuRowsWithExtras : kMainMenuRows; }
+int shownRows[kMainMenuRowsWithExtras];
+int shownRowCount = kMainMenuRows;
+
+void chooseShownRows()
+{
+  shownRowCount = 0;
+  for (int row = 0; row < kMainMenuRowsWithExtras; ++row) {
+    const bool shown = row < kMainMenuRows || (extras.workshop && row != kSavedSetupsRow) ||
+                       (extras.savedSetups && row == kSavedSetupsRow);
+    if (shown) shownRows[shownRowCount++] = row;
+  }
+}
+
+int mainMenuRowCount() { return shownRowCount; }
 } // namespace
 
 // Set at static initialisation; part of the title.
@@ -129,7 +149,7 @@ void drawMainMenuFrame(const Caption& title, float left)
     end = rowCount - 1;
   }
   for (int row = start, k = 0; row <= end && k < kWindowRows; ++row, ++k) {
-    const MenuItem& item = mainMenuItems[row];
+    const MenuItem& item = mainMenuItems[shownRows[row]];
     const float top = static_cast<float>(62.0 + 37.83 * k);
     drawMenuRow(item.name, 9.1f, top, left, 9.0f, row == mainMenuPos, false, false, item.available);
   }
@@ -170,6 +190,12 @@ void runRowAction(int row, int vehicle)
     case kMaxOutRow:
       maxOutAndRandomize(vehicle);
       break;
+    case kMorePartsRow:
+      morePartsMenu();
+      break;
+    case kVehicleExtrasRow:
+      vehicleExtrasMenu();
+      break;
     case kSavedSetupsRow:
       savedSetupsMenu();
       break;
@@ -181,6 +207,7 @@ void runRowAction(int row, int vehicle)
 void mainMenu()
 {
   const Caption title = mainMenuTitle();
+  chooseShownRows();
   float left = kClosedLeft;
   bool open = true;
   std::uint32_t waitWindow = 150;
@@ -213,12 +240,13 @@ void mainMenu()
       // The row acts on the car the player sits in now, which the window
       // may have swapped: that car is prepared, and the row must be on offer
       // for it too. Left in the window, the next pass says so.
-      if (mainMenuItems[mainMenuPos].available) {
+      const int row = shownRows[mainMenuPos];
+      if (mainMenuItems[row].available) {
         const CarCheck car = checkCar(vehicle);
         if (car == CarCheck::swapped) refreshAvailability(vehicle);
-        if (car != CarCheck::gone && mainMenuItems[mainMenuPos].available) {
+        if (car != CarCheck::gone && mainMenuItems[row].available) {
           playSelectSound();
-          runRowAction(mainMenuPos, vehicle);
+          runRowAction(row, vehicle);
         }
       }
       // Give a key still held from the sub-menu time to be let go.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/config.h"
 #include "host/file_store.h"
 #include "menu/choice_menu.h"
 #include "menu/draw.h"
@@ -31,7 +32,7 @@ SetupsFile loadSetups()
   SetupsFile file;
   std::string reason;
   switch (readWholeFile(kSetupsFileName, kSetupsFileLimit, file.bytes, reason)) {
-    case FileRead::ok: file.slots = readSetups(file.bytes); break;
+    case FileRead::ok: file.slots = readSetups(file.bytes, extras.workshop); break;
     case FileRead::missing: break;
     case FileRead::tooLarge:
       file.problem = std::string(kSetupsFileName) + " is larger than " + std::to_string(kSetupsFileLimit / 1024) +
@@ -80,7 +81,7 @@ std::string rewriteSlot(SetupsFile& file, int slot, const Setup* setup)
   std::string reason;
   if (!replaceFile(kSetupsFileName, bytes, reason)) return reason;
   file.bytes = bytes;
-  file.slots = readSetups(bytes);
+  file.slots = readSetups(bytes, extras.workshop);
   return "";
 }
 

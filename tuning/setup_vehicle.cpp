@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/config.h"
 #include "host/native_call.h"
 #include "host/natives.h"
 
@@ -47,6 +48,24 @@ constexpr std::uint64_t labelExists = 0xAC09CA973C564252;
 // formerly _GET_LABEL_TEXT: the label's text in the game's language.
 constexpr std::uint64_t labelText = 0x7B5280EBA9840C72;
 
+// The workshop's ([extras] workshop), as its menus call them.
+constexpr std::uint64_t bodyColours = 0xA19435F193E081AC;         // GET_VEHICLE_COLOURS (vehicle, &primary, &secondary)
+constexpr std::uint64_t setBodyColours = 0x4F1D4BE3A7F24601;      // SET_VEHICLE_COLOURS (vehicle, primary, secondary)
+constexpr std::uint64_t primaryIsCustom = 0xF095C0405307B21B;     // GET_IS_VEHICLE_PRIMARY_COLOUR_CUSTOM (vehicle) -> bool
+constexpr std::uint64_t secondaryIsCustom = 0x910A32E7AAD2656C;   // GET_IS_VEHICLE_SECONDARY_COLOUR_CUSTOM (vehicle) -> bool
+constexpr std::uint64_t clearPrimaryCustom = 0x55E1D2758F34E437;  // CLEAR_VEHICLE_CUSTOM_PRIMARY_COLOUR (vehicle)
+constexpr std::uint64_t clearSecondaryCustom = 0x5FFBDEEC3E8E2009; // CLEAR_VEHICLE_CUSTOM_SECONDARY_COLOUR (vehicle)
+constexpr std::uint64_t interiorColour = 0x7D1464D472D32136;      // GET_VEHICLE_EXTRA_COLOUR_5 (vehicle, &colour)
+constexpr std::uint64_t setInteriorColour = 0xF40DD601A65F7F19;   // SET_VEHICLE_EXTRA_COLOUR_5 (vehicle, colour)
+constexpr std::uint64_t dashboardColour = 0xB7635E80A5C31BF0;     // GET_VEHICLE_EXTRA_COLOUR_6 (vehicle, &colour)
+constexpr std::uint64_t setDashboardColour = 0x6089CDF6A57F326C;  // SET_VEHICLE_EXTRA_COLOUR_6 (vehicle, colour)
+constexpr std::uint64_t xenonColour = 0x3DFF319A831E0CDB;         // GET_VEHICLE_XENON_LIGHT_COLOR_INDEX (vehicle) -> index
+constexpr std::uint64_t setXenonColour = 0xE41033B25D003A07;      // SET_VEHICLE_XENON_LIGHT_COLOR_INDEX (vehicle, index)
+constexpr std::uint64_t extraExists = 0x1262D55792428154;         // DOES_EXTRA_EXIST (vehicle, id) -> bool
+constexpr std::uint64_t extraOn = 0xD2E6822DBFD6C8BD;             // IS_VEHICLE_EXTRA_TURNED_ON (vehicle, id) -> bool
+// SET_VEHICLE_EXTRA (vehicle, id, disable): 0 switches the extra on, 1 off.
+constexpr std::uint64_t setExtra = 0x7EE3A3C5E4A40CC9;
+
 constexpr int kTurbo = 18, kTyreSmoke = 20, kXenon = 22;
 // Sides as the underglow natives number them.
 constexpr int kLeft = 0, kRight = 1, kFront = 2, kBack = 3;
@@ -70,6 +89,53 @@ std::string modelName(int vehicle)
   const std::string label = callNativeText(modelLabel, model);
   if (callNativeInt(labelExists, label.c_str()) == 0) return label;
   return callNativeText(labelText, label.c_str());
+}
+
+void readWorkshop(int vehicle, Setup& setup)
+{
+  setup.workshop = true;
+  for (std::size_t i = 0; i < shopModTypes.size(); ++i)
+    setup.shopMods[i] = callNativeInt(native::getMod, vehicle, shopModTypes[i].type);
+  callNative(bodyColours, vehicle, &setup.primaryPaint, &setup.secondaryPaint);
+  setup.primaryCustom = isOn(callNativeInt(primaryIsCustom, vehicle));
+  setup.secondaryCustom = isOn(callNativeInt(secondaryIsCustom, vehicle));
+  callNative(interiorColour, vehicle, &setup.interiorColour);
+  callNative(dashboardColour, vehicle, &setup.dashboardColour);
+  setup.xenonColour = callNativeInt(xenonColour, vehicle);
+  for (std::size_t i = 0; i < setup.vehicleExtras.size(); ++i) {
+    const int id = static_cast<int>(i) + 1;
+    setup.vehicleExtras[i] = callNativeInt(extraExists, vehicle, id) != 0 ? isOn(callNativeInt(extraOn, vehicle, id)) : 0;
+  }
+}
+
+// After the design's values, which set both custom colours: the palette
+// colours under them, and a layer without a custom colour cleared of it.
+int applyWorkshop(int vehicle, const Setup& setup)
+{
+  int missing = 0;
+  for (std::size_t i = 0; i < shopModTypes.size(); ++i) {
+    const int type = shopModTypes[i].type;
+    const int variant = setup.shopMods[i];
+    if (variant == -1 || (variant >= 0 && variant < callNativeInt(native::modCount, vehicle, type)))
+      callNative(native::setMod, vehicle, type, variant, 1);
+    else
+      ++missing;
+  }
+  callNative(setBodyColours, vehicle, setup.primaryPaint, setup.secondaryPaint);
+  if (setup.primaryCustom == 0) callNative(clearPrimaryCustom, vehicle);
+  if (setup.secondaryCustom == 0) callNative(clearSecondaryCustom, vehicle);
+  callNative(setInteriorColour, vehicle, setup.interiorColour);
+  callNative(setDashboardColour, vehicle, setup.dashboardColour);
+  callNative(setXenonColour, vehicle, setup.xenonColour);
+  for (std::size_t i = 0; i < setup.vehicleExtras.size(); ++i) {
+    const int id = static_cast<int>(i) + 1;
+    // An extra switched on that this car lacks is one it does not offer.
+    if (callNativeInt(extraExists, vehicle, id) != 0)
+      callNative(setExtra, vehicle, id, setup.vehicleExtras[i] != 0 ? 0 : 1);
+    else if (setup.vehicleExtras[i] != 0)
+      ++missing;
+  }
+  return missing;
 }
 
 } // namespace
@@ -98,6 +164,7 @@ Setup readSetup(int vehicle)
   setup.underglowLeft = isOn(callNativeInt(underglowOn, vehicle, kLeft));
   setup.underglowRight = isOn(callNativeInt(underglowOn, vehicle, kRight));
   setup.underglowColour = readColour(underglowColour, vehicle);
+  if (extras.workshop) readWorkshop(vehicle, setup);
   return setup;
 }
 
@@ -149,5 +216,6 @@ int applySetup(int vehicle, const Setup& setup)
   callNative(setUnderglow, vehicle, kLeft, setup.underglowLeft);
   callNative(setUnderglow, vehicle, kRight, setup.underglowRight);
   writeColour(setUnderglowColour, vehicle, setup.underglowColour);
+  if (setup.workshop && extras.workshop) missing += applyWorkshop(vehicle, setup);
   return missing;
 }

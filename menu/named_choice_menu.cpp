@@ -1,0 +1,81 @@
+#include "menu/named_choice_menu.h"
+
+#include <cstdint>
+
+#include "menu/choice_menu.h"
+#include "menu/draw.h"
+#include "menu/menu_loop.h"
+#include "menu/status.h"
+
+namespace {
+void fitOrRestore(const NamedChoices& choices, int vehicle, int committed)
+{
+  if (committed >= 0)
+    choices.fit(vehicle, committed);
+  else
+    choices.restore(vehicle);
+}
+} // namespace
+
+void namedChoiceMenu(const NamedChoices& choices)
+{
+  int vehicle = 0;
+  if (!checkVehicle(vehicle)) {
+    showStatus(kNotInVehicle);
+    return;
+  }
+  int committed = -1;
+  int cursor = 0;
+  // False while the car wears an option without a row and the highlighted
+  // row has not been previewed yet.
+  bool cursorFitted = false;
+  std::uint32_t waitWindow = 150;
+  const auto takeCar = [&] {
+    committed = choices.read(vehicle);
+    cursor = startRow(committed, choices.count);
+    cursorFitted = cursor == committed;
+  };
+  takeCar();
+
+  for (;;) {
+    const CarCheck car = checkCar(vehicle);
+    if (car == CarCheck::gone) {
+      fitOrRestore(choices, vehicle, committed);
+      showStatus(kNotInVehicle);
+      return;
+    }
+    if (car == CarCheck::swapped) takeCar();
+    const int first = windowStart(cursor, choices.count);
+
+    drawForWindow(waitWindow, [&] {
+      drawTitleRow(choices.title);
+      for (int row = first; row < choices.count && row - first < kChoiceWindowRows; ++row)
+        drawItemRow(nameCaption(choices.name(row), row == committed), row - first, row == cursor);
+      drawChoiceCounter(cursor, choices.count);
+    });
+    waitWindow = 0;
+
+    switch (readChoiceInput(cursor, choices.count, vehicle)) {
+      case ChoiceInput::select:
+        // What is chosen is what the player sees highlighted.
+        if (!cursorFitted) choices.fit(vehicle, cursor);
+        cursorFitted = true;
+        committed = cursor;
+        choices.read(vehicle);
+        waitWindow = 150;
+        break;
+      case ChoiceInput::back:
+        fitOrRestore(choices, vehicle, committed);
+        return;
+      case ChoiceInput::leave:
+        return;
+      case ChoiceInput::move:
+        choices.fit(vehicle, cursor);
+        cursorFitted = true;
+        waitWindow = 150;
+        break;
+      case ChoiceInput::none:
+        break;
+    }
+  }
+}
