@@ -199,28 +199,30 @@ TEST_F(WorkshopTest, NamedColoursPreviewKeepAndPutBack)
       {"Interior Color", &sim::Vehicle::interiorColor},  {"Dashboard Color", &sim::Vehicle::dashboardColor},
   };
   const int palette = static_cast<int>(sim::paintColourNames().size());
+  // Chrome: its name and the next one's fit a row with the mark uncut.
+  constexpr int kFitted = 120;
   for (const LayerCase& c : cases) {
     startWorkshop("default", "", [&](sim::Vehicle& v) {
-      v.*c.index = 55;
+      v.*c.index = kFitted;
       v.primaryCustom = v.secondaryCustom = false;
     });
     openRow("Paint");
     selectListRow(c.row);
     EXPECT_EQ(title(), c.row);
-    EXPECT_EQ(highlighted(), paletteName(55) + " [SELECTED]") << c.row;
-    EXPECT_EQ(counter(), "56/" + std::to_string(palette)) << c.row;
+    EXPECT_EQ(highlighted(), paletteName(kFitted) + " [SELECTED]") << c.row;
+    EXPECT_EQ(counter(), std::to_string(kFitted + 1) + "/" + std::to_string(palette)) << c.row;
     ASSERT_EQ(texts().size(), 10u);
-    EXPECT_EQ(texts().front(), paletteName(51));
+    EXPECT_EQ(texts().front(), paletteName(kFitted - 4)) << "the cursor fifth in the window";
     press(vk::Up);
-    EXPECT_EQ(vehicle().*c.index, 54) << c.row << " previewed";
+    EXPECT_EQ(vehicle().*c.index, kFitted - 1) << c.row << " previewed";
     press(vk::Back);
-    EXPECT_EQ(vehicle().*c.index, 55) << c.row << " put back";
+    EXPECT_EQ(vehicle().*c.index, kFitted) << c.row << " put back";
     press(vk::Select);
     press(vk::Down);
     press(vk::Select);
-    EXPECT_EQ(highlighted(), paletteName(56) + " [SELECTED]") << c.row;
+    EXPECT_EQ(highlighted(), paletteName(kFitted + 1) + " [SELECTED]") << c.row;
     press(vk::Back);
-    EXPECT_EQ(vehicle().*c.index, 56) << c.row << " kept";
+    EXPECT_EQ(vehicle().*c.index, kFitted + 1) << c.row << " kept";
   }
 }
 
