@@ -7,16 +7,6 @@
 #include "menu/menu_loop.h"
 #include "menu/status.h"
 
-namespace {
-void fitOrRestore(const NamedChoices& choices, int vehicle, int committed)
-{
-  if (committed >= 0)
-    choices.fit(vehicle, committed);
-  else
-    choices.restore(vehicle);
-}
-} // namespace
-
 void namedChoiceMenu(const NamedChoices& choices)
 {
   int vehicle = 0;
@@ -40,7 +30,7 @@ void namedChoiceMenu(const NamedChoices& choices)
   for (;;) {
     const CarCheck car = checkCar(vehicle);
     if (car == CarCheck::gone) {
-      fitOrRestore(choices, vehicle, committed);
+      choices.restore(vehicle);
       showStatus(kNotInVehicle);
       return;
     }
@@ -61,11 +51,13 @@ void namedChoiceMenu(const NamedChoices& choices)
         if (!cursorFitted) choices.fit(vehicle, cursor);
         cursorFitted = true;
         committed = cursor;
+        // What is put back from now on: the kept option, with whatever it
+        // brought along (a custom colour lifted, xenon switched on).
         choices.read(vehicle);
         waitWindow = 150;
         break;
       case ChoiceInput::back:
-        fitOrRestore(choices, vehicle, committed);
+        choices.restore(vehicle);
         return;
       case ChoiceInput::leave:
         return;

@@ -12,11 +12,13 @@ struct NamedChoices {
   int count;                 // rows, at least 1
   Caption (*name)(int row);
   // The row the car wears now, -1 when none of them (a custom colour); the
-  // menu's file remembers whatever it needs to put that back. Called on
-  // entry, on a car swapped in, and after each select.
+  // menu's file remembers the car's whole state of the setting (a custom
+  // colour above the palette colour, the xenon switch) to put it back.
+  // Called on entry, on a car swapped in, and after each select, so that
+  // what it remembers is always the committed option.
   int (*read)(int vehicle);
-  void (*fit)(int vehicle, int row);  // fits a row's option on the car
-  void (*restore)(int vehicle);       // puts back what read found when it found no row
+  void (*fit)(int vehicle, int row);  // fits a row's option on the car (a preview, or a select)
+  void (*restore)(int vehicle);       // puts back what read last remembered: back, or the car lost
 };
 
 void namedChoiceMenu(const NamedChoices& choices);

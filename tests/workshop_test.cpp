@@ -232,12 +232,13 @@ TEST_F(WorkshopTest, NamedColoursPreviewKeepAndPutBack)
 // palette colour leaves the layer without its custom colour.
 TEST_F(WorkshopTest, PaletteColourLiftsTheCustomColour)
 {
-  startWorkshop("default", "", [](sim::Vehicle& v) { v.primaryPaint = 1; });
+  startWorkshop("default", "", [](sim::Vehicle& v) { v.primaryPaint = 5; });
   const sim::Rgb custom = vehicle().primaryColor;
   ASSERT_TRUE(vehicle().primaryCustom);
   openRow("Paint");
   selectListRow("Primary Color");
-  EXPECT_EQ(highlighted(), paletteName(1)) << "a custom colour is no palette row: none is marked";
+  EXPECT_EQ(highlighted(), paletteName(0)) << "a custom colour is no palette row: none is marked";
+  press(vk::Down);
   press(vk::Up);
   EXPECT_EQ(highlighted(), paletteName(0));
   EXPECT_EQ(paletteName(0), "Metallic Black");
@@ -247,13 +248,14 @@ TEST_F(WorkshopTest, PaletteColourLiftsTheCustomColour)
   press(vk::Back);
   EXPECT_TRUE(vehicle().primaryCustom) << "put back";
   EXPECT_EQ(vehicle().primaryColor, custom);
-  EXPECT_EQ(vehicle().primaryPaint, 1);
+  EXPECT_EQ(vehicle().primaryPaint, 5);
 
   press(vk::Select);
-  press(vk::Select);
+  press(vk::Select);  // the highlighted row, fitted as it is kept
+  EXPECT_EQ(highlighted(), paletteName(0) + " [SELECTED]");
   press(vk::Back);
   EXPECT_FALSE(vehicle().primaryCustom) << "kept";
-  EXPECT_EQ(vehicle().primaryPaint, 1);
+  EXPECT_EQ(vehicle().primaryPaint, 0);
 }
 
 // ## Done when: Lights > Xenon Color fits "Electric Blue", switching xenon
