@@ -30,11 +30,11 @@ constexpr std::uint64_t setSecondaryCustom = 0x36CED73BFED89754;
 // GET/SET_VEHICLE_EXTRA_COLOURS (vehicle, pearlescent, wheel).
 constexpr std::uint64_t extraColours = 0x3BC4245933A166F7;
 constexpr std::uint64_t setExtraColours = 0x2036F561ADD12E33;
-// GET/SET_VEHICLE_EXTRA_COLOUR_5 (vehicle, colour): the interior's.
+// _GET/_SET_VEHICLE_INTERIOR_COLOR (vehicle, colour): the interior's.
 constexpr std::uint64_t interiorColour = 0x7D1464D472D32136;
 constexpr std::uint64_t setInteriorColour = 0xF40DD601A65F7F19;
-// GET/SET_VEHICLE_EXTRA_COLOUR_6 (vehicle, colour): the dashboard's.
-constexpr std::uint64_t dashboardColour = 0xB7635E80A5C31BF0;
+// _GET/_SET_VEHICLE_DASHBOARD_COLOR (vehicle, colour): the dashboard's.
+constexpr std::uint64_t dashboardColour = 0xB7635E80A5C31BFF;
 constexpr std::uint64_t setDashboardColour = 0x6089CDF6A57F326C;
 
 // The game's palette, index by index, as its workshops name the colours.

@@ -11,8 +11,8 @@
 
 namespace {
 
-// GET_VEHICLE_XENON_LIGHT_COLOR_INDEX (vehicle) -> index, and
-// SET_VEHICLE_XENON_LIGHT_COLOR_INDEX (vehicle, index): 0 to 12 the colours
+// _GET_VEHICLE_XENON_LIGHTS_COLOR (vehicle) -> index, and
+// _SET_VEHICLE_XENON_LIGHTS_COLOR (vehicle, index): 0 to 12 the colours
 // below, 255 the stock colour.
 constexpr std::uint64_t xenonColour = 0x3DFF319A831E0CDB;
 constexpr std::uint64_t setXenonColour = 0xE41033B25D003A07;

@@ -35,9 +35,9 @@ NativeGroup lightNatives()
          Rgb& rgb = c.vehicleArg(0).underglowColor;
          for (int k = 0; k < 3; ++k) rgb[k] = c.i(1 + k) & 0xFF;
        }},
-      {0x3DFF319A831E0CDB, "GET_VEHICLE_XENON_LIGHT_COLOR_INDEX", {A::i32}, Ret::i32,
+      {0x3DFF319A831E0CDB, "_GET_VEHICLE_XENON_LIGHTS_COLOR", {A::i32}, Ret::i32,
        [](NativeCall& c) { c.result(c.vehicleArg(0).xenonColor); }},
-      {0xE41033B25D003A07, "SET_VEHICLE_XENON_LIGHT_COLOR_INDEX", {A::i32, A::i32}, Ret::none,
+      {0xE41033B25D003A07, "_SET_VEHICLE_XENON_LIGHTS_COLOR", {A::i32, A::i32}, Ret::none,
        [](NativeCall& c) {
          Vehicle& v = c.vehicleArg(0);
          if (!v.refusesFits) v.xenonColor = c.i(1);

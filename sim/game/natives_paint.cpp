@@ -86,10 +86,10 @@ NativeGroup paintNatives()
        }},
       // Documented as "extra colour 5" and "6": the interior's trim colour
       // and the dashboard's, palette indices.
-      {0x7D1464D472D32136, "GET_VEHICLE_EXTRA_COLOUR_5", {A::i32, A::out}, Ret::none, readIndex<&Vehicle::interiorColor>},
-      {0xF40DD601A65F7F19, "SET_VEHICLE_EXTRA_COLOUR_5", {A::i32, A::i32}, Ret::none, writeIndex<&Vehicle::interiorColor>},
-      {0xB7635E80A5C31BF0, "GET_VEHICLE_EXTRA_COLOUR_6", {A::i32, A::out}, Ret::none, readIndex<&Vehicle::dashboardColor>},
-      {0x6089CDF6A57F326C, "SET_VEHICLE_EXTRA_COLOUR_6", {A::i32, A::i32}, Ret::none, writeIndex<&Vehicle::dashboardColor>},
+      {0x7D1464D472D32136, "_GET_VEHICLE_INTERIOR_COLOR", {A::i32, A::out}, Ret::none, readIndex<&Vehicle::interiorColor>},
+      {0xF40DD601A65F7F19, "_SET_VEHICLE_INTERIOR_COLOR", {A::i32, A::i32}, Ret::none, writeIndex<&Vehicle::interiorColor>},
+      {0xB7635E80A5C31BFF, "_GET_VEHICLE_DASHBOARD_COLOR", {A::i32, A::out}, Ret::none, readIndex<&Vehicle::dashboardColor>},
+      {0x6089CDF6A57F326C, "_SET_VEHICLE_DASHBOARD_COLOR", {A::i32, A::i32}, Ret::none, writeIndex<&Vehicle::dashboardColor>},
       {0xB635392A4938B3C3, "GET_VEHICLE_TYRE_SMOKE_COLOR", readRgb, Ret::none, readColor<&Vehicle::smokeColor>},
       {0xB5BA80F839791C0F, "SET_VEHICLE_TYRE_SMOKE_COLOR", writeRgb, Ret::none, writeColor<&Vehicle::smokeColor>},
       {0x3BC4245933A166F7, "GET_VEHICLE_EXTRA_COLOURS", {A::i32, A::out, A::out}, Ret::none,

@@ -1,7 +1,7 @@
 // The game's colour palette and its xenon colours, by index, as the public
 // native documentation lists them for SET_VEHICLE_COLOURS,
 // SET_VEHICLE_EXTRA_COLOURS, the interior and dashboard colours and
-// SET_VEHICLE_XENON_LIGHT_COLOR_INDEX. These are the game's facts: tests
+// _SET_VEHICLE_XENON_LIGHTS_COLOR. These are the game's facts: tests
 // take the names a menu must show from here, never from the plug-in.
 #include "sim/game/game.h"
 
