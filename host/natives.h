@@ -25,6 +25,40 @@ constexpr std::uint64_t setWheelCategory = 0x487EB21CC7295BA1; // (vehicle, cate
 constexpr std::uint64_t wheelCategory = 0xB3ED1BFB4BE636DC;    // (vehicle) -> category
 constexpr std::uint64_t liveryCount = 0x87B63E25A529D526;      // (vehicle) -> count
 
+// Paint: the custom colours, the extra colours, and the palette colours the
+// workshop ([extras] workshop) names. A layer's custom colour, while it has
+// one, covers its palette colour.
+constexpr std::uint64_t primaryColour = 0xB64CF2CCA9D95F52;      // GET_VEHICLE_CUSTOM_PRIMARY_COLOUR (vehicle, &r, &g, &b)
+constexpr std::uint64_t secondaryColour = 0x8389CD56CA8072DC;    // GET_VEHICLE_CUSTOM_SECONDARY_COLOUR (vehicle, &r, &g, &b)
+constexpr std::uint64_t setPrimaryColour = 0x7141766F91D15BEA;   // SET_VEHICLE_CUSTOM_PRIMARY_COLOUR (vehicle, r, g, b)
+constexpr std::uint64_t setSecondaryColour = 0x36CED73BFED89754; // SET_VEHICLE_CUSTOM_SECONDARY_COLOUR (vehicle, r, g, b)
+constexpr std::uint64_t extraColours = 0x3BC4245933A166F7;       // GET_VEHICLE_EXTRA_COLOURS (vehicle, &pearl, &wheel)
+constexpr std::uint64_t setExtraColours = 0x2036F561ADD12E33;    // SET_VEHICLE_EXTRA_COLOURS (vehicle, pearl, wheel)
+constexpr std::uint64_t bodyColours = 0xA19435F193E081AC;        // GET_VEHICLE_COLOURS (vehicle, &primary, &secondary)
+constexpr std::uint64_t setBodyColours = 0x4F1D4BE3A7F24601;     // SET_VEHICLE_COLOURS (vehicle, primary, secondary)
+constexpr std::uint64_t primaryIsCustom = 0xF095C0405307B21B;    // GET_IS_VEHICLE_PRIMARY_COLOUR_CUSTOM (vehicle) -> bool
+constexpr std::uint64_t secondaryIsCustom = 0x910A32E7AAD2656C;  // GET_IS_VEHICLE_SECONDARY_COLOUR_CUSTOM (vehicle) -> bool
+// CLEAR_VEHICLE_CUSTOM_PRIMARY_COLOUR and ..._SECONDARY_... (vehicle): the
+// custom colour lifted, so that the palette colour shows.
+constexpr std::uint64_t clearPrimaryCustom = 0x55E1D2758F34E437;
+constexpr std::uint64_t clearSecondaryCustom = 0x5FFBDEEC3E8E2009;
+constexpr std::uint64_t interiorColour = 0x7D1464D472D32136;     // _GET_VEHICLE_INTERIOR_COLOR (vehicle, &colour)
+constexpr std::uint64_t setInteriorColour = 0xF40DD601A65F7F19;  // _SET_VEHICLE_INTERIOR_COLOR (vehicle, colour)
+constexpr std::uint64_t dashboardColour = 0xB7635E80A5C31BFF;    // _GET_VEHICLE_DASHBOARD_COLOR (vehicle, &colour)
+constexpr std::uint64_t setDashboardColour = 0x6089CDF6A57F326C; // _SET_VEHICLE_DASHBOARD_COLOR (vehicle, colour)
+
+// The xenon colour and the car's extras ([extras] workshop).
+// _GET_VEHICLE_XENON_LIGHTS_COLOR (vehicle) -> index and
+// _SET_VEHICLE_XENON_LIGHTS_COLOR (vehicle, index): 0 to 12 the game's
+// xenon colours, 255 the stock one.
+constexpr std::uint64_t xenonColour = 0x3DFF319A831E0CDB;
+constexpr std::uint64_t setXenonColour = 0xE41033B25D003A07;
+constexpr std::uint64_t extraExists = 0x1262D55792428154;        // DOES_EXTRA_EXIST (vehicle, id) -> bool
+constexpr std::uint64_t extraOn = 0xD2E6822DBFD6C8BD;            // IS_VEHICLE_EXTRA_TURNED_ON (vehicle, id) -> bool
+// SET_VEHICLE_EXTRA (vehicle, id, disable): the flag is "disable", 0
+// switches the extra on, 1 off.
+constexpr std::uint64_t setExtra = 0x7EE3A3C5E4A40CC9;
+
 // Text drawing.
 constexpr std::uint64_t screenResolution = 0x888D57E407E63624; // (&width, &height)
 constexpr std::uint64_t setTextFont = 0x66E0276CC5F6B9DA;      // (font)

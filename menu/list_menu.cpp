@@ -45,7 +45,7 @@ void listMenu(const char* title, const ListRow* rows, int rowCount)
 void carListMenu(const char* title, const CarListRows& rows)
 {
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
   for (;;) {
     if (checkCar(vehicle) == CarCheck::gone) {
@@ -55,13 +55,10 @@ void carListMenu(const char* title, const CarListRows& rows)
     const int rowCount = rows.read(vehicle);
     // A car swapped in under the menu may offer fewer rows.
     cursor = std::clamp(cursor, 0, std::max(rowCount - 1, 0));
-    const int first = windowStart(cursor, rowCount);
     drawForWindow(waitWindow, [&] {
       drawTitleRow(title);
       if (rowCount == 0) drawItemRow(rows.none, 0, true, false);
-      for (int i = first; i < rowCount && i - first < kChoiceWindowRows; ++i)
-        drawItemRow(rows.caption(i), i - first, i == cursor);
-      drawChoiceCounter(cursor, rowCount);
+      drawWindowRows(rowCount, cursor, rows.caption);
     });
     waitWindow = 0;
 
@@ -75,7 +72,7 @@ void carListMenu(const char* title, const CarListRows& rows)
         playSelectSound();
         rows.select(vehicle, cursor);
       }
-      waitWindow = 150;
+      waitWindow = kActionWaitMs;
     } else if (back) {
       playNavSound();
       return;

@@ -103,5 +103,5 @@ void stepCursor(bool up, int& cursor, int count, std::uint32_t& waitWindow)
 {
   playNavSound();
   cursor = up ? cursorUp(cursor, count) : cursorDown(cursor, count);
-  waitWindow = 150;
+  waitWindow = kActionWaitMs;
 }

@@ -7,6 +7,11 @@
 #include "menu/caption.h"
 #include "menu/function_ref.h"
 
+// The wait window after a menu action (a move, a select, a return from a
+// sub-menu): a held key repeats at this pace, and a press that opened a menu
+// is not read again in it.
+constexpr std::uint32_t kActionWaitMs = 150;
+
 // Stores the state of each button whose address is given; a null address
 // runs no key test. Back is the back key held or else the menu key just
 // released (which uses up that release).

@@ -1,41 +1,16 @@
 // Paint by name ([extras] workshop): the body's primary and secondary
 // colours, pearlescent, wheels, interior and dashboard, each chosen from the
-// game's palette as the game's workshops name its colours.
+// game's palette as the game's workshops name its colours. A row is a
+// palette index, and the option it stands for.
 #include <cstdint>
 
 #include "host/native_call.h"
-#include "menu/named_choice_menu.h"
+#include "host/natives.h"
+#include "menu/choice_menu.h"
+#include "menu/menu_loop.h"
 #include "tuning/tuning.h"
 
 namespace {
-
-// GET_VEHICLE_COLOURS (vehicle, &primary, &secondary) and SET_VEHICLE_COLOURS
-// (vehicle, primary, secondary): the body's palette colours.
-constexpr std::uint64_t bodyColours = 0xA19435F193E081AC;
-constexpr std::uint64_t setBodyColours = 0x4F1D4BE3A7F24601;
-// GET_IS_VEHICLE_PRIMARY_COLOUR_CUSTOM and ..._SECONDARY_... (vehicle) ->
-// bool: the layer shows a custom colour, which covers its palette colour.
-constexpr std::uint64_t primaryIsCustom = 0xF095C0405307B21B;
-constexpr std::uint64_t secondaryIsCustom = 0x910A32E7AAD2656C;
-// CLEAR_VEHICLE_CUSTOM_PRIMARY_COLOUR and ..._SECONDARY_... (vehicle): lifts
-// the custom colour, so that the palette colour shows.
-constexpr std::uint64_t clearPrimaryCustom = 0x55E1D2758F34E437;
-constexpr std::uint64_t clearSecondaryCustom = 0x5FFBDEEC3E8E2009;
-// GET/SET_VEHICLE_CUSTOM_PRIMARY_COLOUR and ..._SECONDARY_...: (vehicle,
-// r, g, b), the custom colour put back when a preview is not kept.
-constexpr std::uint64_t primaryCustom = 0xB64CF2CCA9D95F52;
-constexpr std::uint64_t secondaryCustom = 0x8389CD56CA8072DC;
-constexpr std::uint64_t setPrimaryCustom = 0x7141766F91D15BEA;
-constexpr std::uint64_t setSecondaryCustom = 0x36CED73BFED89754;
-// GET/SET_VEHICLE_EXTRA_COLOURS (vehicle, pearlescent, wheel).
-constexpr std::uint64_t extraColours = 0x3BC4245933A166F7;
-constexpr std::uint64_t setExtraColours = 0x2036F561ADD12E33;
-// _GET/_SET_VEHICLE_INTERIOR_COLOR (vehicle, colour): the interior's.
-constexpr std::uint64_t interiorColour = 0x7D1464D472D32136;
-constexpr std::uint64_t setInteriorColour = 0xF40DD601A65F7F19;
-// _GET/_SET_VEHICLE_DASHBOARD_COLOR (vehicle, colour): the dashboard's.
-constexpr std::uint64_t dashboardColour = 0xB7635E80A5C31BFF;
-constexpr std::uint64_t setDashboardColour = 0x6089CDF6A57F326C;
 
 // The game's palette, index by index, as its workshops name the colours.
 constexpr const char* paletteNames[] = {
@@ -76,113 +51,145 @@ constexpr const char* paletteNames[] = {
 constexpr int kPaletteColours = static_cast<int>(sizeof paletteNames / sizeof paletteNames[0]);
 
 Caption paletteName(int row) { return paletteNames[row]; }
+int paletteAt(int row) { return row; }
 
-// What the open menu put back when the car wore no palette row: the index it
-// read, and for a body layer with a custom colour, that colour. Set by each
-// read, for the menu of one layer at a time.
-int rememberedIndex = 0;
-bool rememberedCustom = false;
-int rememberedRgb[3] = {0, 0, 0};
+// What back puts back: the layer's state as the open menu last read it (on
+// entry, from a car swapped in, after each select), the index and, for a
+// body layer in a custom colour, that colour above it. One layer's menu is
+// open at a time.
+int keptIndex = 0;
+bool keptCustom = false;
+int keptRgb[3] = {0, 0, 0};
 
 int rowOf(int index) { return index >= 0 && index < kPaletteColours ? index : -1; }
 
+// Each layer's reads and writes. keep reads the layer's state into the
+// record above and returns the row the car wears, -1 when none does.
 // The body layers: index 0 the primary, 1 the secondary.
 template <int Layer>
-int readBody(int vehicle)
+int keepBody(int vehicle)
 {
   int colours[2] = {0, 0};
-  callNative(bodyColours, vehicle, &colours[0], &colours[1]);
-  rememberedIndex = colours[Layer];
-  rememberedCustom = callNativeInt(Layer == 0 ? primaryIsCustom : secondaryIsCustom, vehicle) != 0;
-  if (rememberedCustom)
-    callNative(Layer == 0 ? primaryCustom : secondaryCustom, vehicle, &rememberedRgb[0], &rememberedRgb[1],
-               &rememberedRgb[2]);
+  callNative(native::bodyColours, vehicle, &colours[0], &colours[1]);
+  keptIndex = colours[Layer];
+  keptCustom = callNativeInt(Layer == 0 ? native::primaryIsCustom : native::secondaryIsCustom, vehicle) != 0;
+  if (keptCustom)
+    callNative(Layer == 0 ? native::primaryColour : native::secondaryColour, vehicle, &keptRgb[0], &keptRgb[1],
+               &keptRgb[2]);
   // A custom colour covers the palette colour: no row is what the car wears.
-  return rememberedCustom ? -1 : rowOf(rememberedIndex);
+  return keptCustom ? -1 : rowOf(keptIndex);
 }
 
 template <int Layer>
 void writeBodyIndex(int vehicle, int index)
 {
   int colours[2] = {0, 0};
-  callNative(bodyColours, vehicle, &colours[0], &colours[1]);
+  callNative(native::bodyColours, vehicle, &colours[0], &colours[1]);
   colours[Layer] = index;
-  callNative(setBodyColours, vehicle, colours[0], colours[1]);
+  callNative(native::setBodyColours, vehicle, colours[0], colours[1]);
 }
 
 // A palette colour shows only once the layer's custom colour is lifted.
 template <int Layer>
-void fitBody(int vehicle, int row)
+void applyBody(int vehicle, int index)
 {
-  callNative(Layer == 0 ? clearPrimaryCustom : clearSecondaryCustom, vehicle);
-  writeBodyIndex<Layer>(vehicle, row);
+  callNative(Layer == 0 ? native::clearPrimaryCustom : native::clearSecondaryCustom, vehicle);
+  writeBodyIndex<Layer>(vehicle, index);
 }
 
 template <int Layer>
-void restoreBody(int vehicle)
+void putBackBody(int vehicle)
 {
-  writeBodyIndex<Layer>(vehicle, rememberedIndex);
-  if (rememberedCustom)
-    callNative(Layer == 0 ? setPrimaryCustom : setSecondaryCustom, vehicle, rememberedRgb[0], rememberedRgb[1],
-               rememberedRgb[2]);
+  writeBodyIndex<Layer>(vehicle, keptIndex);
+  if (keptCustom)
+    callNative(Layer == 0 ? native::setPrimaryColour : native::setSecondaryColour, vehicle, keptRgb[0], keptRgb[1],
+               keptRgb[2]);
 }
 
 // The extra colours: index 0 the pearlescent, 1 the wheels'.
 template <int Which>
-int readExtra(int vehicle)
+int keepExtra(int vehicle)
 {
   int colours[2] = {0, 0};
-  callNative(extraColours, vehicle, &colours[0], &colours[1]);
-  rememberedIndex = colours[Which];
-  return rowOf(rememberedIndex);
+  callNative(native::extraColours, vehicle, &colours[0], &colours[1]);
+  keptIndex = colours[Which];
+  return rowOf(keptIndex);
 }
 
 template <int Which>
-void fitExtra(int vehicle, int row)
+void applyExtra(int vehicle, int index)
 {
   int colours[2] = {0, 0};
-  callNative(extraColours, vehicle, &colours[0], &colours[1]);
-  colours[Which] = row;
-  callNative(setExtraColours, vehicle, colours[0], colours[1]);
+  callNative(native::extraColours, vehicle, &colours[0], &colours[1]);
+  colours[Which] = index;
+  callNative(native::setExtraColours, vehicle, colours[0], colours[1]);
 }
 
 template <int Which>
-void restoreExtra(int vehicle)
+void putBackExtra(int vehicle)
 {
-  fitExtra<Which>(vehicle, rememberedIndex);
+  applyExtra<Which>(vehicle, keptIndex);
 }
 
 // The interior's and the dashboard's colour, one index each.
 template <std::uint64_t Get>
-int readSingle(int vehicle)
+int keepSingle(int vehicle)
 {
-  callNative(Get, vehicle, &rememberedIndex);
-  return rowOf(rememberedIndex);
+  callNative(Get, vehicle, &keptIndex);
+  return rowOf(keptIndex);
 }
 
 template <std::uint64_t Set>
-void fitSingle(int vehicle, int row)
+void applySingle(int vehicle, int index)
 {
-  callNative(Set, vehicle, row);
+  callNative(Set, vehicle, index);
 }
 
 template <std::uint64_t Set>
-void restoreSingle(int vehicle)
+void putBackSingle(int vehicle)
 {
-  callNative(Set, vehicle, rememberedIndex);
+  callNative(Set, vehicle, keptIndex);
 }
 
-const NamedChoices layerChoices[] = {
-    {"Primary Color", kPaletteColours, paletteName, readBody<0>, fitBody<0>, restoreBody<0>},
-    {"Secondary Color", kPaletteColours, paletteName, readBody<1>, fitBody<1>, restoreBody<1>},
-    {"Pearlescent Color", kPaletteColours, paletteName, readExtra<0>, fitExtra<0>, restoreExtra<0>},
-    {"Wheel Color", kPaletteColours, paletteName, readExtra<1>, fitExtra<1>, restoreExtra<1>},
-    {"Interior Color", kPaletteColours, paletteName, readSingle<interiorColour>, fitSingle<setInteriorColour>,
-     restoreSingle<setInteriorColour>},
-    {"Dashboard Color", kPaletteColours, paletteName, readSingle<dashboardColour>, fitSingle<setDashboardColour>,
-     restoreSingle<setDashboardColour>},
+struct PaletteLayer {
+  const char* title;
+  int (*keep)(int vehicle);
+  void (*apply)(int vehicle, int index);
+  void (*putBack)(int vehicle);
+};
+
+// Indexed by PaintLayer.
+constexpr PaletteLayer paletteLayers[] = {
+    {"Primary Color", keepBody<0>, applyBody<0>, putBackBody<0>},
+    {"Secondary Color", keepBody<1>, applyBody<1>, putBackBody<1>},
+    {"Pearlescent Color", keepExtra<0>, applyExtra<0>, putBackExtra<0>},
+    {"Wheel Color", keepExtra<1>, applyExtra<1>, putBackExtra<1>},
+    {"Interior Color", keepSingle<native::interiorColour>, applySingle<native::setInteriorColour>,
+     putBackSingle<native::setInteriorColour>},
+    {"Dashboard Color", keepSingle<native::dashboardColour>, applySingle<native::setDashboardColour>,
+     putBackSingle<native::setDashboardColour>},
 };
 
 } // namespace
 
-void paletteColorMenu(PaintLayer layer) { namedChoiceMenu(layerChoices[static_cast<int>(layer)]); }
+void paletteColorMenu(PaintLayer layer)
+{
+  const PaletteLayer& paint = paletteLayers[static_cast<int>(layer)];
+  ChoiceState menu;
+  if (!openChoice(menu)) return;
+  // On a car in a custom colour no row is fitted: the cursor starts on the
+  // first, and select there fits it.
+  const auto takeCar = [&] {
+    const int fitted = paint.keep(menu.vehicle);
+    takeChoice(menu, fitted, kPaletteColours, fitted);
+    return true;
+  };
+  takeCar();
+  const auto keep = [&](int vehicle) { paint.keep(vehicle); };
+  const ChoiceKeeping kept = {keep, paint.putBack};
+
+  while (checkChoiceCar(menu, kept, takeCar)) {
+    drawForWindow(menu.waitWindow, [&] { drawNamedRows(paint.title, paletteName, menu); });
+    if (!actOnChoice(menu, paletteAt, paint.apply, kept)) return;
+  }
+}

@@ -5,9 +5,7 @@
 #include "host/native_call.h"
 #include "host/natives.h"
 #include "menu/choice_menu.h"
-#include "menu/draw.h"
 #include "menu/menu_loop.h"
-#include "menu/status.h"
 #include "tuning/tuning.h"
 
 namespace {
@@ -32,75 +30,27 @@ std::array<TintChoice, 4> tintChoices = {{
 }};
 
 namespace {
-// The row of a tint, or -1 when the menu offers no row for it.
-int tintRow(int tint)
-{
-  for (std::size_t i = 0; i < tintChoices.size(); ++i)
-    if (tintChoices[i].tint == tint) return static_cast<int>(i);
-  return -1;
-}
+int tintAt(int row) { return tintChoices[row].tint; }
 } // namespace
 
 void windowTintMenu()
 {
-  int vehicle = 0;
-  if (!checkVehicle(vehicle)) {
-    showStatus(kNotInVehicle);
-    return;
-  }
+  ChoiceState menu;
+  if (!openChoice(menu)) return;
   const int rowCount = static_cast<int>(tintChoices.size());
-  int committed = 0;
-  int cursor = 0;
-  bool cursorFitted = false;
-  std::uint32_t waitWindow = 150;
   // Read on entry, and again from a car the player is moved into under the
   // open menu. A tint the menu does not offer starts on "None"; it stays
   // committed, so back or leaving puts it back.
   const auto takeCar = [&] {
-    committed = callNativeInt(getWindowTint, vehicle);
-    const int fittedRow = tintRow(committed);
-    cursor = startRow(fittedRow, rowCount);
-    cursorFitted = fittedRow >= 0;
+    const int fitted = callNativeInt(getWindowTint, menu.vehicle);
+    takeChoice(menu, fitted, rowCount, rowOfOption(fitted, rowCount, tintAt));
+    return true;
   };
   takeCar();
 
-  for (;;) {
-    const CarCheck car = checkCar(vehicle);
-    if (car == CarCheck::gone) {
-      applyTint(vehicle, committed);
-      showStatus(kNotInVehicle);
-      return;
-    }
-    if (car == CarCheck::swapped) takeCar();
-    for (TintChoice& choice : tintChoices) choice.selected = choice.tint == committed;
-
-    drawForWindow(waitWindow, [&] {
-      drawTitleRow("Window Tint");
-      for (int i = 0; i < rowCount; ++i)
-        drawItemRow(choiceCaption(tintChoices[i].label, tintChoices[i].selected), i, i == cursor);
-    });
-    waitWindow = 0;
-
-    switch (readChoiceInput(cursor, rowCount, vehicle)) {
-      case ChoiceInput::select:
-        // What is chosen is what the player sees highlighted.
-        if (!cursorFitted) applyTint(vehicle, tintChoices[cursor].tint);
-        cursorFitted = true;
-        committed = tintChoices[cursor].tint;
-        waitWindow = 150;
-        break;
-      case ChoiceInput::back:
-        applyTint(vehicle, committed);
-        return;
-      case ChoiceInput::leave:
-        return;
-      case ChoiceInput::move:
-        applyTint(vehicle, tintChoices[cursor].tint);
-        cursorFitted = true;
-        waitWindow = 150;
-        break;
-      case ChoiceInput::none:
-        break;
-    }
+  while (checkChoiceCar(menu, applyTint, takeCar)) {
+    for (TintChoice& choice : tintChoices) choice.selected = choice.tint == menu.committed;
+    drawForWindow(menu.waitWindow, [&] { drawChoiceRows("Window Tint", tintChoices, menu); });
+    if (!actOnChoice(menu, tintAt, applyTint)) return;
   }
 }

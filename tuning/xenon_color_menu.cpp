@@ -6,20 +6,17 @@
 
 #include "host/native_call.h"
 #include "host/natives.h"
-#include "menu/named_choice_menu.h"
+#include "menu/choice_menu.h"
+#include "menu/menu_loop.h"
 #include "tuning/tuning.h"
 
 namespace {
 
-// _GET_VEHICLE_XENON_LIGHTS_COLOR (vehicle) -> index, and
-// _SET_VEHICLE_XENON_LIGHTS_COLOR (vehicle, index): 0 to 12 the colours
-// below, 255 the stock colour.
-constexpr std::uint64_t xenonColour = 0x3DFF319A831E0CDB;
-constexpr std::uint64_t setXenonColour = 0xE41033B25D003A07;
-constexpr int kStockColour = 255;
-constexpr int kXenon = 22;  // the toggle type of the xenon headlights
+constexpr int kStockColour = 255;  // the xenon colour index of the stock colour
+constexpr int kXenon = 22;         // the toggle type of the xenon headlights
 
-// Row 0 is the stock colour; row i the game's colour i - 1.
+// Row 0 is the stock colour; row i the game's colour i - 1. The row is the
+// option.
 constexpr const char* xenonRows[] = {
     "Stock",  "White",   "Blue",      "Electric Blue", "Mint Green", "Lime Green", "Yellow",
     "Golden Shower", "Orange", "Red", "Pony Pink", "Hot Pink", "Purple", "Blacklight",
@@ -27,35 +24,53 @@ constexpr const char* xenonRows[] = {
 constexpr int kXenonRows = static_cast<int>(sizeof xenonRows / sizeof xenonRows[0]);
 
 Caption xenonName(int row) { return xenonRows[row]; }
+int xenonAt(int row) { return row; }
 
-// What read found, for putting back: the index and the switch.
-int rememberedIndex = kStockColour;
-int rememberedSwitch = 0;
+// What back puts back: the colour index and the switch as the open menu last
+// read them (on entry, from a car swapped in, after each select).
+int keptIndex = kStockColour;
+int keptSwitch = 0;
 
-int readXenon(int vehicle)
+// Reads the car's state into the record above; the row it wears, -1 for an
+// index the game has no row for.
+int keepXenon(int vehicle)
 {
-  rememberedIndex = callNativeInt(xenonColour, vehicle);
-  rememberedSwitch = callNativeInt(native::isToggleModOn, vehicle, kXenon) != 0 ? 1 : 0;
-  if (rememberedIndex == kStockColour) return 0;
-  return rememberedIndex >= 0 && rememberedIndex < kXenonRows - 1 ? rememberedIndex + 1 : -1;
+  keptIndex = callNativeInt(native::xenonColour, vehicle);
+  keptSwitch = callNativeInt(native::isToggleModOn, vehicle, kXenon) != 0 ? 1 : 0;
+  if (keptIndex == kStockColour) return 0;
+  return keptIndex >= 0 && keptIndex < kXenonRows - 1 ? keptIndex + 1 : -1;
 }
 
-void fitXenon(int vehicle, int row)
+void applyXenon(int vehicle, int row)
 {
-  callNative(setXenonColour, vehicle, row == 0 ? kStockColour : row - 1);
-  callNative(native::toggleMod, vehicle, kXenon, row == 0 ? rememberedSwitch : 1);
+  callNative(native::setXenonColour, vehicle, row == 0 ? kStockColour : row - 1);
+  callNative(native::toggleMod, vehicle, kXenon, row == 0 ? keptSwitch : 1);
 }
 
-void restoreXenon(int vehicle)
+void putBackXenon(int vehicle)
 {
-  callNative(setXenonColour, vehicle, rememberedIndex);
-  callNative(native::toggleMod, vehicle, kXenon, rememberedSwitch);
+  callNative(native::setXenonColour, vehicle, keptIndex);
+  callNative(native::toggleMod, vehicle, kXenon, keptSwitch);
 }
+
+void keepXenonState(int vehicle) { keepXenon(vehicle); }
 
 } // namespace
 
 void xenonColorMenu()
 {
-  static const NamedChoices choices = {"Xenon Color", kXenonRows, xenonName, readXenon, fitXenon, restoreXenon};
-  namedChoiceMenu(choices);
+  ChoiceState menu;
+  if (!openChoice(menu)) return;
+  const auto takeCar = [&] {
+    const int fitted = keepXenon(menu.vehicle);
+    takeChoice(menu, fitted, kXenonRows, fitted);
+    return true;
+  };
+  takeCar();
+  const ChoiceKeeping kept = {keepXenonState, putBackXenon};
+
+  while (checkChoiceCar(menu, kept, takeCar)) {
+    drawForWindow(menu.waitWindow, [&] { drawNamedRows("Xenon Color", xenonName, menu); });
+    if (!actOnChoice(menu, xenonAt, applyXenon, kept)) return;
+  }
 }

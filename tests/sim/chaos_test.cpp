@@ -44,7 +44,8 @@ int commandCount(const fs::path& replay)
   return count;
 }
 
-// ## A mod-slot menu that forgets the committed variant on back is found,
+// ## Choice menus that forget the committed option on back (the planted
+// ## fault, a build-time switch of the shared choice mechanic) are found,
 // ## cut down to a handful of commands, and replayed: it fails again on the
 // ## faulty plug-in and passes on the real one.
 TEST_F(ChaosTest, FindsAForgottenRestoreAndWritesAReplayThatShowsIt)
@@ -56,7 +57,7 @@ TEST_F(ChaosTest, FindsAForgottenRestoreAndWritesAReplayThatShowsIt)
   ASSERT_TRUE(std::regex_search(found.out, seed, std::regex("seed ([0-9]+): fault"))) << found.out;
   const fs::path replay = dir_ / ("chaos-" + seed[1].str()) / "replay.tvs";
   ASSERT_TRUE(fs::exists(replay)) << found.out;
-  // Open the menu, reach a slot, open it, move, back: a few commands at most.
+  // Open the menu, reach a choice menu, open it, move, back: a few commands at most.
   EXPECT_LE(commandCount(replay), 12) << found.out;
 
   const Outcome again = chaos({"--replay", replay.string(), "--plugin", FORGETFUL_PLUGIN_PATH});

@@ -5,9 +5,8 @@
 // read the buttons, act.
 #pragma once
 
-#include <cstdint>
-
-constexpr std::uint32_t kActionWaitMs = 150;
+// kActionWaitMs, the wait after a menu action, is the plug-in's own
+// (menu/menu_loop.h).
 
 // Choice menus: moves preview, select commits, back restores.
 void tintMenu();    // five window tints, one of them with a caption that wraps
