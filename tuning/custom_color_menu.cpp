@@ -1,12 +1,13 @@
 // The custom colour menu of one paint layer, primary (0) or secondary (1).
 #include "host/native_call.h"
+#include "host/natives.h"
 #include "menu/value_menu.h"
 #include "tuning/tuning.h"
 
 namespace {
 // Indexed by layer.
-constexpr std::uint64_t layerColor[] = {0xB64CF2CCA9D95F52, 0x8389CD56CA8072DC};     // (vehicle, &r, &g, &b)
-constexpr std::uint64_t setLayerColor[] = {0x7141766F91D15BEA, 0x36CED73BFED89754};  // (vehicle, r, g, b)
+constexpr std::uint64_t layerColor[] = {native::primaryColour, native::secondaryColour};
+constexpr std::uint64_t setLayerColor[] = {native::setPrimaryColour, native::setSecondaryColour};
 } // namespace
 
 // One table for both layers; every pass refills it from the open layer, so

@@ -23,12 +23,6 @@ constexpr std::uint64_t setPlateStyle = 0x9088EB5A43FFB0A1;      // SET_VEHICLE_
 // GET_VEHICLE_NUMBER_PLATE_TEXT (vehicle) -> const char*, the plate's text.
 constexpr std::uint64_t plateText = 0x7CE1CCB9B293020E;
 constexpr std::uint64_t setPlateText = 0x95A88F0B409CDA47;       // SET_VEHICLE_NUMBER_PLATE_TEXT (vehicle, text)
-constexpr std::uint64_t primaryColour = 0xB64CF2CCA9D95F52;      // GET_VEHICLE_CUSTOM_PRIMARY_COLOUR (vehicle, &r, &g, &b)
-constexpr std::uint64_t secondaryColour = 0x8389CD56CA8072DC;    // GET_VEHICLE_CUSTOM_SECONDARY_COLOUR (vehicle, &r, &g, &b)
-constexpr std::uint64_t setPrimaryColour = 0x7141766F91D15BEA;   // SET_VEHICLE_CUSTOM_PRIMARY_COLOUR (vehicle, r, g, b)
-constexpr std::uint64_t setSecondaryColour = 0x36CED73BFED89754; // SET_VEHICLE_CUSTOM_SECONDARY_COLOUR (vehicle, r, g, b)
-constexpr std::uint64_t extraColours = 0x3BC4245933A166F7;       // GET_VEHICLE_EXTRA_COLOURS (vehicle, &pearl, &extra)
-constexpr std::uint64_t setExtraColours = 0x2036F561ADD12E33;    // SET_VEHICLE_EXTRA_COLOURS (vehicle, pearl, extra)
 constexpr std::uint64_t smokeColour = 0xB635392A4938B3C3;        // GET_VEHICLE_TYRE_SMOKE_COLOR (vehicle, &r, &g, &b)
 constexpr std::uint64_t setSmokeColour = 0xB5BA80F839791C0F;     // SET_VEHICLE_TYRE_SMOKE_COLOR (vehicle, r, g, b)
 constexpr std::uint64_t tyresCanBurst = 0x678B9BB8C3F58FEB;      // GET_VEHICLE_TYRES_CAN_BURST (vehicle) -> bool
@@ -47,24 +41,6 @@ constexpr std::uint64_t labelExists = 0xAC09CA973C564252;
 // GET_FILENAME_FOR_AUDIO_CONVERSATION (const char* label) -> const char*,
 // formerly _GET_LABEL_TEXT: the label's text in the game's language.
 constexpr std::uint64_t labelText = 0x7B5280EBA9840C72;
-
-// The workshop's ([extras] workshop), as its menus call them.
-constexpr std::uint64_t bodyColours = 0xA19435F193E081AC;         // GET_VEHICLE_COLOURS (vehicle, &primary, &secondary)
-constexpr std::uint64_t setBodyColours = 0x4F1D4BE3A7F24601;      // SET_VEHICLE_COLOURS (vehicle, primary, secondary)
-constexpr std::uint64_t primaryIsCustom = 0xF095C0405307B21B;     // GET_IS_VEHICLE_PRIMARY_COLOUR_CUSTOM (vehicle) -> bool
-constexpr std::uint64_t secondaryIsCustom = 0x910A32E7AAD2656C;   // GET_IS_VEHICLE_SECONDARY_COLOUR_CUSTOM (vehicle) -> bool
-constexpr std::uint64_t clearPrimaryCustom = 0x55E1D2758F34E437;  // CLEAR_VEHICLE_CUSTOM_PRIMARY_COLOUR (vehicle)
-constexpr std::uint64_t clearSecondaryCustom = 0x5FFBDEEC3E8E2009; // CLEAR_VEHICLE_CUSTOM_SECONDARY_COLOUR (vehicle)
-constexpr std::uint64_t interiorColour = 0x7D1464D472D32136;      // _GET_VEHICLE_INTERIOR_COLOR (vehicle, &colour)
-constexpr std::uint64_t setInteriorColour = 0xF40DD601A65F7F19;   // _SET_VEHICLE_INTERIOR_COLOR (vehicle, colour)
-constexpr std::uint64_t dashboardColour = 0xB7635E80A5C31BFF;     // _GET_VEHICLE_DASHBOARD_COLOR (vehicle, &colour)
-constexpr std::uint64_t setDashboardColour = 0x6089CDF6A57F326C;  // _SET_VEHICLE_DASHBOARD_COLOR (vehicle, colour)
-constexpr std::uint64_t xenonColour = 0x3DFF319A831E0CDB;         // _GET_VEHICLE_XENON_LIGHTS_COLOR (vehicle) -> index
-constexpr std::uint64_t setXenonColour = 0xE41033B25D003A07;      // _SET_VEHICLE_XENON_LIGHTS_COLOR (vehicle, index)
-constexpr std::uint64_t extraExists = 0x1262D55792428154;         // DOES_EXTRA_EXIST (vehicle, id) -> bool
-constexpr std::uint64_t extraOn = 0xD2E6822DBFD6C8BD;             // IS_VEHICLE_EXTRA_TURNED_ON (vehicle, id) -> bool
-// SET_VEHICLE_EXTRA (vehicle, id, disable): 0 switches the extra on, 1 off.
-constexpr std::uint64_t setExtra = 0x7EE3A3C5E4A40CC9;
 
 constexpr int kTurbo = 18, kTyreSmoke = 20, kXenon = 22;
 // Sides as the underglow natives number them.
@@ -96,15 +72,15 @@ void readWorkshop(int vehicle, Setup& setup)
   setup.workshop = true;
   for (std::size_t i = 0; i < shopModTypes.size(); ++i)
     setup.shopMods[i] = callNativeInt(native::getMod, vehicle, shopModTypes[i].type);
-  callNative(bodyColours, vehicle, &setup.primaryPaint, &setup.secondaryPaint);
-  setup.primaryCustom = isOn(callNativeInt(primaryIsCustom, vehicle));
-  setup.secondaryCustom = isOn(callNativeInt(secondaryIsCustom, vehicle));
-  callNative(interiorColour, vehicle, &setup.interiorColour);
-  callNative(dashboardColour, vehicle, &setup.dashboardColour);
-  setup.xenonColour = callNativeInt(xenonColour, vehicle);
+  callNative(native::bodyColours, vehicle, &setup.primaryPaint, &setup.secondaryPaint);
+  setup.primaryCustom = isOn(callNativeInt(native::primaryIsCustom, vehicle));
+  setup.secondaryCustom = isOn(callNativeInt(native::secondaryIsCustom, vehicle));
+  callNative(native::interiorColour, vehicle, &setup.interiorColour);
+  callNative(native::dashboardColour, vehicle, &setup.dashboardColour);
+  setup.xenonColour = callNativeInt(native::xenonColour, vehicle);
   for (std::size_t i = 0; i < setup.vehicleExtras.size(); ++i) {
     const int id = static_cast<int>(i) + 1;
-    setup.vehicleExtras[i] = callNativeInt(extraExists, vehicle, id) != 0 ? isOn(callNativeInt(extraOn, vehicle, id)) : 0;
+    setup.vehicleExtras[i] = callNativeInt(native::extraExists, vehicle, id) != 0 ? isOn(callNativeInt(native::extraOn, vehicle, id)) : 0;
   }
 }
 
@@ -121,17 +97,17 @@ int applyWorkshop(int vehicle, const Setup& setup)
     else
       ++missing;
   }
-  callNative(setBodyColours, vehicle, setup.primaryPaint, setup.secondaryPaint);
-  if (setup.primaryCustom == 0) callNative(clearPrimaryCustom, vehicle);
-  if (setup.secondaryCustom == 0) callNative(clearSecondaryCustom, vehicle);
-  callNative(setInteriorColour, vehicle, setup.interiorColour);
-  callNative(setDashboardColour, vehicle, setup.dashboardColour);
-  callNative(setXenonColour, vehicle, setup.xenonColour);
+  callNative(native::setBodyColours, vehicle, setup.primaryPaint, setup.secondaryPaint);
+  if (setup.primaryCustom == 0) callNative(native::clearPrimaryCustom, vehicle);
+  if (setup.secondaryCustom == 0) callNative(native::clearSecondaryCustom, vehicle);
+  callNative(native::setInteriorColour, vehicle, setup.interiorColour);
+  callNative(native::setDashboardColour, vehicle, setup.dashboardColour);
+  callNative(native::setXenonColour, vehicle, setup.xenonColour);
   for (std::size_t i = 0; i < setup.vehicleExtras.size(); ++i) {
     const int id = static_cast<int>(i) + 1;
     // An extra switched on that this car lacks is one it does not offer.
-    if (callNativeInt(extraExists, vehicle, id) != 0)
-      callNative(setExtra, vehicle, id, setup.vehicleExtras[i] != 0 ? 0 : 1);
+    if (callNativeInt(native::extraExists, vehicle, id) != 0)
+      callNative(native::setExtra, vehicle, id, setup.vehicleExtras[i] != 0 ? 0 : 1);
     else if (setup.vehicleExtras[i] != 0)
       ++missing;
   }
@@ -154,9 +130,9 @@ Setup readSetup(int vehicle)
   setup.livery = callNativeInt(livery, vehicle);
   setup.plateStyle = callNativeInt(plateStyle, vehicle);
   setup.plateText = callNativeText(plateText, vehicle);
-  setup.primaryColour = readColour(primaryColour, vehicle);
-  setup.secondaryColour = readColour(secondaryColour, vehicle);
-  callNative(extraColours, vehicle, &setup.pearlescent, &setup.secondExtra);
+  setup.primaryColour = readColour(native::primaryColour, vehicle);
+  setup.secondaryColour = readColour(native::secondaryColour, vehicle);
+  callNative(native::extraColours, vehicle, &setup.pearlescent, &setup.secondExtra);
   setup.smokeColour = readColour(smokeColour, vehicle);
   setup.bulletproofTyres = callNativeInt(tyresCanBurst, vehicle) == 0 ? 1 : 0;
   setup.underglowFront = isOn(callNativeInt(underglowOn, vehicle, kFront));
@@ -206,9 +182,9 @@ int applySetup(int vehicle, const Setup& setup)
   setup.plateText.copy(text.data(), text.size() - 1);
   callNative(setPlateText, vehicle, static_cast<const char*>(text.data()));
 
-  writeColour(setPrimaryColour, vehicle, setup.primaryColour);
-  writeColour(setSecondaryColour, vehicle, setup.secondaryColour);
-  callNative(setExtraColours, vehicle, setup.pearlescent, setup.secondExtra);
+  writeColour(native::setPrimaryColour, vehicle, setup.primaryColour);
+  writeColour(native::setSecondaryColour, vehicle, setup.secondaryColour);
+  callNative(native::setExtraColours, vehicle, setup.pearlescent, setup.secondExtra);
   writeColour(setSmokeColour, vehicle, setup.smokeColour);
   callNative(setTyresCanBurst, vehicle, setup.bulletproofTyres == 0 ? 1 : 0);
   callNative(setUnderglow, vehicle, kFront, setup.underglowFront);

@@ -4,19 +4,13 @@
 #include <cstdint>
 
 #include "host/native_call.h"
+#include "host/natives.h"
 #include "menu/draw.h"
 #include "menu/list_menu.h"
 #include "tuning/tuning.h"
 
 namespace {
 
-// DOES_EXTRA_EXIST (0x1262D55792428154): (vehicle, extraId) -> bool.
-constexpr std::uint64_t extraExists = 0x1262D55792428154;
-// IS_VEHICLE_EXTRA_TURNED_ON (0xD2E6822DBFD6C8BD): (vehicle, extraId) -> bool.
-constexpr std::uint64_t extraOn = 0xD2E6822DBFD6C8BD;
-// SET_VEHICLE_EXTRA (0x7EE3A3C5E4A40CC9): (vehicle, extraId, disable). The
-// flag is "disable": 0 switches the extra on, 1 off.
-constexpr std::uint64_t setExtra = 0x7EE3A3C5E4A40CC9;
 constexpr int kExtras = 14;  // the game's cars number their extras 1 to 14
 
 struct ExtraRow {
@@ -30,8 +24,8 @@ int readExtras(int vehicle)
 {
   int count = 0;
   for (int id = 1; id <= kExtras; ++id)
-    if (callNativeInt(extraExists, vehicle, id) != 0)
-      extraRows[static_cast<std::size_t>(count++)] = {id, callNativeInt(extraOn, vehicle, id) != 0};
+    if (callNativeInt(native::extraExists, vehicle, id) != 0)
+      extraRows[static_cast<std::size_t>(count++)] = {id, callNativeInt(native::extraOn, vehicle, id) != 0};
   return count;
 }
 
@@ -44,7 +38,7 @@ Caption extraCaption(int row)
 void switchExtra(int vehicle, int row)
 {
   const ExtraRow& extra = extraRows[static_cast<std::size_t>(row)];
-  callNative(setExtra, vehicle, extra.id, extra.on ? 1 : 0);
+  callNative(native::setExtra, vehicle, extra.id, extra.on ? 1 : 0);
 }
 
 } // namespace
