@@ -8,6 +8,7 @@
 #include "host/config.h"
 #include "host/game_controls.h"
 #include "host/native_call.h"
+#include "host/natives.h"
 
 PadCombination padOpenCombination;
 
@@ -18,13 +19,9 @@ namespace {
 // The pad is read in its "disabled" state, which the game reports whether or
 // not the control is disabled: the menu reads what it keeps from the game.
 // Every call names the control type first; 0 is the player's (PLAYER_CONTROL).
-constexpr std::uint64_t kIsDisabledControlPressed = 0xE2587F8CBBD87B1D;     // IS_DISABLED_CONTROL_PRESSED (type, control) -> bool
-constexpr std::uint64_t kIsDisabledControlJustPressed = 0x91AEF906BCA88877; // IS_DISABLED_CONTROL_JUST_PRESSED (type, control) -> bool
-// DISABLE_CONTROL_ACTION (type, control, disableRelatedActions): for the
-// frame it is called in. Related actions are left alone (0): the game does
-// not say which they are, and the list of the game's controls names every
+// Controls are disabled without their related actions (0): the game does not
+// say which they are, and the list of the game's controls names every
 // control meant.
-constexpr std::uint64_t kDisableControlAction = 0xFE99B66D079CF6BC;
 constexpr int kPlayerControl = 0;
 
 struct ButtonInfo {
@@ -92,8 +89,8 @@ struct Sample {
 Sample sample(PadButton button)
 {
   const int control = kButtons[static_cast<int>(button)].frontendControl;
-  return {callNativeInt(kIsDisabledControlPressed, kPlayerControl, control) != 0,
-          callNativeInt(kIsDisabledControlJustPressed, kPlayerControl, control) != 0};
+  return {callNativeInt(native::isDisabledControlPressed, kPlayerControl, control) != 0,
+          callNativeInt(native::isDisabledControlJustPressed, kPlayerControl, control) != 0};
 }
 
 bool inCombination(PadButton button)
@@ -217,12 +214,12 @@ void prepareMenuControls()
 
 void disableMenuControls()
 {
-  for (int i = 0; i < menuControlCount; ++i) callNative(kDisableControlAction, kPlayerControl, menuControls[i], false);
+  for (int i = 0; i < menuControlCount; ++i) callNative(native::disableControl, kPlayerControl, menuControls[i], false);
 }
 
 void disableOpeningControls()
 {
   if (!openingPressGuarded) return;
   for (int i = 0; i < openingControlCount; ++i)
-    callNative(kDisableControlAction, kPlayerControl, openingControls[i], false);
+    callNative(native::disableControl, kPlayerControl, openingControls[i], false);
 }

@@ -6,14 +6,12 @@
 #include "host/config.h"
 #include "host/keys.h"
 #include "host/native_call.h"
+#include "host/natives.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
 #include "menu/status.h"
 
 namespace {
-// GET_FILENAME_FOR_AUDIO_CONVERSATION (0x7B5280EBA9840C72): (label) -> the
-// label's text in the game's language, "NULL" for a label without one.
-constexpr std::uint64_t kLabelText = 0x7B5280EBA9840C72;
 constexpr const char* kSelectedMark = " [SELECTED]";
 } // namespace
 
@@ -23,7 +21,7 @@ Caption labelName(const char* label)
 {
   if (label == nullptr || *label == '\0') return Caption();
   const Caption kept(label);  // the game's text lives only until the next call
-  const char* text = callNativeTextAddress(kLabelText, kept.c_str());
+  const char* text = callNativeTextAddress(native::labelText, kept.c_str());
   if (text == nullptr || std::strcmp(text, "NULL") == 0) return Caption();
   return Caption(text);
 }

@@ -33,11 +33,6 @@ RowStyle rowStyle(bool highlighted, bool title, bool largeTitle)
   return highlighted ? kHighlightedStyle : kPlainStyle;
 }
 
-// GET_ASPECT_RATIO (0xF1307EF624A80D87): (b) -> the display's width over its
-// height, which the game's 1280x720 frame is stretched over. The reference
-// names its one boolean argument without saying what it changes; the
-// plug-in passes 0 (false) and asks for nothing more.
-constexpr std::uint64_t kAspectRatio = 0xF1307EF624A80D87;
 constexpr float kStandardAspect = 16.0f / 9.0f;
 
 // The text attributes the game forgets after each text, so both the draw
@@ -64,8 +59,10 @@ MenuPlacement menuPlacement(float screenWidth)
   place.scale = static_cast<float>(extras.menuScale) / 100.0f;
   if (extras.wideScreen) {
     // Asked every frame: the player may change the display while playing.
-    // An answer that is no ratio at all leaves the boxes as they are.
-    const float aspect = callNativeFloat(kAspectRatio, 0);
+    // An answer that is no ratio at all leaves the boxes as they are. The
+    // display's shape is what the game's 1280x720 frame is stretched over;
+    // the native's one argument is documented without a meaning, so 0.
+    const float aspect = callNativeFloat(native::aspectRatio, 0);
     if (aspect > 0.1f && aspect < 10.0f) place.squeeze = kStandardAspect / aspect;
   }
   return place;

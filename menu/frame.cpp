@@ -9,18 +9,14 @@
 
 namespace {
 
-constexpr std::uint64_t kPlayerIndex = 0x4F8644AF03D0E0D6;   // () -> index
-constexpr std::uint64_t kIsCharacterDead = 0x5F9532F3B5CC2551; // IS_ENTITY_DEAD (character, 0) -> bool
-constexpr std::uint64_t kIsPlayerArrested = 0x388A47C51ABDAC8E; // (index, 1) -> bool
-
 // Asked afresh each time: the character may be replaced while out of play.
 bool playerOutOfPlay()
 {
   const int character = callNativeInt(native::playerCharacter);
-  if (callNativeInt(kIsCharacterDead, character, 0) != 0)
+  if (callNativeInt(native::isEntityDead, character, 0) != 0)
     return true;
-  const int index = callNativeInt(kPlayerIndex);
-  return callNativeInt(kIsPlayerArrested, index, 1) != 0;
+  const int index = callNativeInt(native::playerIndex);
+  return callNativeInt(native::isPlayerArrested, index, 1) != 0;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 void listMenu(const char* title, const ListRow* rows, int rowCount)
 {
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
   for (;;) {
     if (checkCar(vehicle) == CarCheck::gone) {
@@ -32,7 +32,7 @@ void listMenu(const char* title, const ListRow* rows, int rowCount)
         playSelectSound();
         rows[cursor].open();
       }
-      waitWindow = 150;
+      waitWindow = kActionWaitMs;
     } else if (back) {
       playNavSound();
       return;

@@ -22,7 +22,7 @@ void valueAdjusterMenu(const Caption& title, ValueRow* rows, int rowCount, std::
                        ValueReader read, ValueWriter write)
 {
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
   for (;;) {
     if (checkCar(vehicle) == CarCheck::gone) {

@@ -124,19 +124,19 @@ TEST_F(PlateStyleTest, LeavingPutsTheKeptStyleBack)
   EXPECT_TRUE(rows().empty());
 }
 
-// ## The game's extra call: once before the first pass and once after each.
+// ## DISABLE_ALL_CONTROL_ACTIONS for the camera: once before the first pass and once after each.
 TEST_F(PlateStyleTest, CallsTheRefreshOncePerPass)
 {
   startWith();
   openSub("Plate");
   forgetCalls();
   press(vk::Select);  // opening window, then one-frame passes
-  std::vector<TracedCall> refreshes = calls(hash::plateStyleRefresh);
+  std::vector<TracedCall> refreshes = calls(hash::disableAllControls);
   ASSERT_FALSE(refreshes.empty());
   for (const TracedCall& call : refreshes) EXPECT_EQ(call.args, nlohmann::json{1});
   forgetCalls();
   waitFrames(10);
-  refreshes = calls(hash::plateStyleRefresh);
+  refreshes = calls(hash::disableAllControls);
   ASSERT_EQ(refreshes.size(), 10u);
   for (std::size_t i = 1; i < refreshes.size(); ++i) EXPECT_EQ(refreshes[i].frame, refreshes[i - 1].frame + 1);
 }

@@ -308,7 +308,7 @@ TEST_P(SavedSetupsRoundTrip, SaveMaxOutApplyGivesTheSavedCar)
   ASSERT_NE(setupFieldsOf(vehicle()), saved) << "Max Out changed nothing";
   // Changed outside the menus as well, so that every field differs.
   sim::Vehicle& v = vehicle();
-  for (const SetupModType& mod : setupModTypes) v.mods[mod.type] = savedCar.mods[mod.type] == 0 ? 1 : 0;
+  for (const ModType& mod : modTypes) v.mods[mod.type] = savedCar.mods[mod.type] == 0 ? 1 : 0;
   for (int type : {18, 20, 22}) v.toggles[type] = !savedCar.toggles[type];
   v.wheelCategory = savedCar.wheelCategory + 1;
   v.windowTint = savedCar.windowTint + 1;

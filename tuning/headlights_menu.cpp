@@ -1,17 +1,14 @@
-// The Headlights menu: stock or xenon lights (toggle type 22), previewed as
+// The Headlights menu: stock or xenon lights (an on/off type), previewed as
 // the cursor moves, kept on select and put back on back.
 #include <array>
 
-#include "host/native_call.h"
-#include "host/natives.h"
 #include "menu/choice_menu.h"
 #include "menu/menu_loop.h"
+#include "tuning/mod_types.h"
 #include "tuning/tuning.h"
 
 namespace {
-constexpr int kXenon = 22;  // the toggle type of the xenon headlights
-
-void applyXenon(int vehicle, int on) { callNative(native::toggleMod, vehicle, kXenon, on); }
+void applyXenon(int vehicle, int on) { setToggle(vehicle, kXenonToggle, on); }
 int stateAt(int row) { return row; }
 } // namespace
 
@@ -24,10 +21,9 @@ void headlightsMenu()
   ChoiceState menu;
   if (!openChoice(menu)) return;
   // Read on entry, and again from a car the player is moved into under the
-  // open menu. The game reports "on" as any non-zero value; the state
-  // doubles as the row index, so it is taken as 0 or 1.
+  // open menu. The state doubles as the row index (toggleState: 0 or 1).
   const auto takeCar = [&] {
-    const int on = callNativeInt(native::isToggleModOn, menu.vehicle, kXenon) != 0 ? 1 : 0;
+    const int on = toggleState(menu.vehicle, kXenonToggle);
     takeChoice(menu, on, static_cast<int>(headlightChoices.size()), on);
     return true;
   };

@@ -10,13 +10,8 @@
 #include "tuning/tuning.h"
 
 namespace {
-constexpr std::uint64_t getLivery = 0x2BB9230590DA5E8A;  // (vehicle) -> livery
-constexpr std::uint64_t setLivery = 0x60BF608F1B8CD1B6;  // (vehicle, livery)
-// GET_LIVERY_NAME (0xB4C7A93837C91A1F): (vehicle, livery) -> the livery's
-// text label, or null.
-constexpr std::uint64_t liveryTextLabel = 0xB4C7A93837C91A1F;
 
-void applyLivery(int vehicle, int livery) { callNative(setLivery, vehicle, livery); }
+void applyLivery(int vehicle, int livery) { callNative(native::setLivery, vehicle, livery); }
 int liveryAt(int row) { return row; }
 } // namespace
 
@@ -29,7 +24,7 @@ void liveryMenu()
   ChoiceState menu;
   if (!openChoice(menu)) return;
   const auto nameOf = [&](int livery) {
-    return labelName(callNativeTextAddress(liveryTextLabel, menu.vehicle, livery));
+    return labelName(callNativeTextAddress(native::liveryTextLabel, menu.vehicle, livery));
   };
   ChoiceNames names;
   // What the menu shows of the car: read on entry, and again from a car the
@@ -37,7 +32,7 @@ void liveryMenu()
   // list: the main menu offers the row only for two or more, but the count
   // is the game's answer at this moment.
   const auto takeCar = [&] {
-    const int fitted = callNativeInt(getLivery, menu.vehicle);
+    const int fitted = callNativeInt(native::livery, menu.vehicle);
     const int liveryCount = callNativeInt(native::liveryCount, menu.vehicle);
     if (liveryCount <= 0) return false;
     // The cursor stays on the rows listed.

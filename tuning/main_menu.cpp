@@ -12,11 +12,8 @@
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
 #include "menu/status.h"
+#include "tuning/mod_types.h"
 #include "tuning/tuning.h"
-
-namespace {
-constexpr std::uint64_t repairVehicle = 0x115722B1B9C14C1C;  // (vehicle)
-} // namespace
 
 // One row of the main menu.
 struct MenuItem {
@@ -31,29 +28,32 @@ constexpr int kMainMenuRows = 25;
 // Extras" with [extras] workshop on, then "Saved Setups" with saved_setups.
 constexpr int kMainMenuRowsWithExtras = 28;
 
+// A mod-slot row, named as modTypes names the type.
+constexpr MenuItem slotRow(int type) { return {modTypeOf(type).name, true, true, type}; }
+
 // The table's order is also what select does: see runRowAction. Rows of
 // extras that are off are left out of the menu (shownRows).
 MenuItem mainMenuItems[kMainMenuRowsWithExtras] = {
-    {"Armor", true, true, 16},
-    {"Brakes", true, true, 12},
-    {"Front Bumper", true, true, 1},
-    {"Rear Bumper", true, true, 2},
-    {"Chassis", true, true, 5},
-    {"Engine", true, true, 11},
-    {"Exhaust", true, true, 4},
-    {"Fender L", true, true, 8},
-    {"Fender R", true, true, 9},
-    {"Grille", true, true, 6},
-    {"Hood", true, true, 7},
+    slotRow(kArmor),
+    slotRow(kBrakes),
+    slotRow(kFrontBumper),
+    slotRow(kRearBumper),
+    slotRow(kChassis),
+    slotRow(kEngine),
+    slotRow(kExhaust),
+    slotRow(kFenderLeft),
+    slotRow(kFenderRight),
+    slotRow(kGrille),
+    slotRow(kHood),
     {"Lights", true, false, -1},
     {"Livery", true, false, -1},
     {"Paint", true, false, -1},
     {"Plate", true, false, -1},
-    {"Roof", true, true, 10},
-    {"Skirt", true, true, 3},
-    {"Spoiler", true, true, 0},
-    {"Suspension", true, true, 15},
-    {"Transmission", true, true, 13},
+    slotRow(kRoof),
+    slotRow(kSkirt),
+    slotRow(kSpoiler),
+    slotRow(kSuspension),
+    slotRow(kTransmission),
     {"Turbo", true, false, -1},
     {"Wheels", true, false, -1},
     {"Windows", true, false, -1},
@@ -109,6 +109,9 @@ namespace {
 constexpr float kOpenLeft = 20.0f;
 constexpr float kClosedLeft = -400.0f;
 constexpr int kWindowRows = 8;
+// After a row's sub-menu or action: a key still held from the sub-menu gets
+// time to be let go.
+constexpr std::uint32_t kAfterRowWaitMs = 200;
 
 // One step of the slide, in single precision: opening settles just short of
 // 20 and stays there, since the recomputed value no longer changes.
@@ -185,7 +188,7 @@ void runRowAction(int row, int vehicle)
       windowTintMenu();
       break;
     case kRepairRow:
-      callNative(repairVehicle, vehicle);
+      callNative(native::repairVehicle, vehicle);
       break;
     case kMaxOutRow:
       maxOutAndRandomize(vehicle);
@@ -210,7 +213,7 @@ void mainMenu()
   chooseShownRows();
   float left = kClosedLeft;
   bool open = true;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
 
   for (;;) {
@@ -249,8 +252,7 @@ void mainMenu()
           runRowAction(row, vehicle);
         }
       }
-      // Give a key still held from the sub-menu time to be let go.
-      waitWindow = 200;
+      waitWindow = kAfterRowWaitMs;
     } else if (back || menuKeyReleased()) {
       playSelectSound();
       open = false;

@@ -6,21 +6,17 @@
 #include "host/native_call.h"
 #include "host/natives.h"
 #include "host/random.h"
+#include "tuning/mod_types.h"
 #include "tuning/tuning.h"
 
 namespace {
 
-constexpr int kTurbo = 18;
-constexpr int kXenon = 22;
-constexpr int kWheelDesign = 23;
-
-constexpr std::array<int, 4> performanceTypes = {16, 12, 11, 13};  // armor, brakes, engine, transmission
-constexpr std::array<int, 8> bodyTypes = {1, 2, 5, 4, 8, 9, 6, 7};  // bumpers, chassis, exhaust, fenders, grille, hood
-constexpr std::array<int, 4> topTypes = {10, 3, 0, 15};             // roof, skirt, spoiler, suspension
+constexpr std::array<int, 4> performanceTypes = {kArmor, kBrakes, kEngine, kTransmission};
+constexpr std::array<int, 8> bodyTypes = {kFrontBumper, kRearBumper, kChassis, kExhaust,
+                                          kFenderLeft,  kFenderRight, kGrille,  kHood};
+constexpr std::array<int, 4> topTypes = {kRoof, kSkirt, kSpoiler, kSuspension};
 
 int variantCount(int vehicle, int type) { return callNativeInt(native::modCount, vehicle, type); }
-
-void fitMod(int vehicle, int type, int variant) { callNative(native::setMod, vehicle, type, variant, 1); }
 
 // A variant from -1 (stock) to count - 1. A count below zero leaves only the
 // stock part; the draw is still taken so the sequence stays the same.
@@ -36,7 +32,7 @@ void maxOutAndRandomize(int vehicle)
 {
   // The last variant; with none (or a count below zero) the stock part.
   for (int type : performanceTypes) fitMod(vehicle, type, std::max(variantCount(vehicle, type), 0) - 1);
-  callNative(native::toggleMod, vehicle, kTurbo, 1);
+  setToggle(vehicle, kTurboToggle, 1);
 
   // Every draw is made before anything is applied; the order of the draws is
   // what makes a seed give the same look each time.
@@ -51,7 +47,7 @@ void maxOutAndRandomize(int vehicle)
   const int wheelDesign = nextRandom() % 48;
 
   for (std::size_t i = 0; i < bodyTypes.size(); ++i) fitMod(vehicle, bodyTypes[i], body[i]);
-  callNative(native::toggleMod, vehicle, kXenon, xenon);
+  setToggle(vehicle, kXenonToggle, xenon);
   for (std::size_t i = 0; i < topTypes.size(); ++i) fitMod(vehicle, topTypes[i], top[i]);
   callNative(native::setWindowTint, vehicle, tint);
   callNative(native::setWheelCategory, vehicle, wheelCategory);

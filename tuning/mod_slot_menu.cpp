@@ -9,13 +9,8 @@
 #include "menu/choice_menu.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
+#include "tuning/mod_types.h"
 #include "tuning/tuning.h"
-
-namespace {
-// GET_MOD_TEXT_LABEL (0x8935624F8C5592CC): (vehicle, type, variant) -> the
-// variant's text label, or null.
-constexpr std::uint64_t modTextLabel = 0x8935624F8C5592CC;
-} // namespace
 
 // The rows in view, rebuilt on every pass: entry i holds the window's row i,
 // variant windowFirst + i - 1 (the stock part, -1, on the list's first row).
@@ -25,12 +20,12 @@ void modSlotMenu(int modType, const char* title)
 {
   ChoiceState menu;
   if (!openChoice(menu)) return;
-  const auto fit = [modType](int vehicle, int variant) { callNative(native::setMod, vehicle, modType, variant, 1); };
+  const auto fit = [modType](int vehicle, int variant) { fitMod(vehicle, modType, variant); };
   const auto variantAt = [](int row) { return row - 1; };
   // With part_names: the stock part's name is the menu's own.
   const auto nameOf = [&](int variant) {
     if (variant < 0) return Caption("Stock");
-    return labelName(callNativeTextAddress(modTextLabel, menu.vehicle, modType, variant));
+    return labelName(callNativeTextAddress(native::modTextLabel, menu.vehicle, modType, variant));
   };
   ChoiceNames names;
   // What the menu shows of the car: read on entry, and again from a car the

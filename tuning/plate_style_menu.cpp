@@ -4,23 +4,17 @@
 #include <cstdint>
 
 #include "host/native_call.h"
+#include "host/natives.h"
 #include "menu/choice_menu.h"
 #include "menu/menu_loop.h"
 #include "tuning/tuning.h"
 
 namespace {
-// GET_VEHICLE_NUMBER_PLATE_TEXT_INDEX: the fitted style. 0x9CCC9525BF2408E0
-// (GET_VEHICLE_PLATE_TYPE) answers which plates the car carries, front and
-// back, not their style: read as the style, it made back fit a style the car
-// never had.
-constexpr std::uint64_t plateStyle = 0xF11BC2DD9A3E7195;       // (vehicle) -> style index
-constexpr std::uint64_t plateStyleCount = 0x4C4D6B2644F458CB;  // () -> count
-constexpr std::uint64_t setPlateStyle = 0x9088EB5A43FFB0A1;    // (vehicle, style index)
-// DISABLE_ALL_CONTROL_ACTIONS with 1 (the camera controls, for the frame it is
-// called in): called before the first pass and after every pass.
-constexpr std::uint64_t plateStylePassNative = 0x5F4B6931816E599B;
+// The camera controls (DISABLE_ALL_CONTROL_ACTIONS with 1), for the frame it
+// is called in: called before the first pass and after every pass.
+constexpr int kCameraControls = 1;
 
-void applyStyle(int vehicle, int style) { callNative(setPlateStyle, vehicle, style); }
+void applyStyle(int vehicle, int style) { callNative(native::setPlateStyle, vehicle, style); }
 int styleAt(int row) { return row; }
 } // namespace
 
@@ -37,20 +31,20 @@ void plateStyleMenu()
   // without a row (negative, or beyond the rows) starts the cursor on the
   // nearest row; no row is marked until the player selects.
   const auto takeCar = [&] {
-    const int fitted = callNativeInt(plateStyle, menu.vehicle);
+    const int fitted = callNativeInt(native::plateStyle, menu.vehicle);
     // The cursor and the wrap-around stay among the rows listed.
-    const int rowCount = listedRows(std::max(callNativeInt(plateStyleCount), 0));
+    const int rowCount = listedRows(std::max(callNativeInt(native::plateStyleCount), 0));
     takeChoice(menu, fitted, rowCount, fitted);
     return rowCount > 0;
   };
   if (!takeCar()) return;
 
-  callNative(plateStylePassNative, 1);
+  callNative(native::disableAllControls, kCameraControls);
   while (checkChoiceCar(menu, applyStyle, takeCar)) {
     const int first = fillNumberedRows(plateStyleChoices, 0, menu);
     drawForWindow(menu.waitWindow,
                   [&] { drawNumberedRows("Plate Style", "Plate ", plateStyleChoices, first, menu, nullptr); });
     if (!actOnChoice(menu, styleAt, applyStyle)) return;
-    callNative(plateStylePassNative, 1);
+    callNative(native::disableAllControls, kCameraControls);
   }
 }

@@ -14,7 +14,6 @@
 #include "tuning/tuning.h"
 
 namespace {
-constexpr std::uint64_t setPlateText = 0x95A88F0B409CDA47;  // (vehicle, text)
 constexpr int kPlateSlots = 8;
 constexpr int kCharsetSize = 38;
 constexpr int kEmptyChar = 10;  // the index of the empty entry
@@ -59,7 +58,7 @@ void commitPlateText(int vehicle)
   for (const PlateSlot& slot : plateSlots)
     for (char c : slot.text)
       if (length < kPlateSlots) buffer[length++] = c;
-  callNative(setPlateText, vehicle, static_cast<const char*>(buffer.data()));
+  callNative(native::setPlateText, vehicle, static_cast<const char*>(buffer.data()));
 }
 
 // One text of the plate row, with the set-up every text draw repeats.
@@ -125,7 +124,7 @@ void plateTextEditor()
     plateSlotsReady = true;
   }
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   // The check at the end of each pass takes the vehicle the next pass writes to.
   int vehicle = 0;
   if (!checkVehicle(vehicle)) {
@@ -144,7 +143,7 @@ void plateTextEditor()
     if (left || right) {
       playNavSound();
       cursor = wrapStep(cursor, right, kPlateSlots);
-      waitWindow = 150;
+      waitWindow = kActionWaitMs;
     } else if (select) {
       // The wait window stays 0: a held select writes again on every pass.
       // The text is the player's, not a choice among a car's options: it is
@@ -161,7 +160,7 @@ void plateTextEditor()
       PlateSlot& slot = plateSlots[cursor];
       slot.charIndex = wrapStep(slot.charIndex, up, kCharsetSize);
       slot.text = plateCharset[slot.charIndex];
-      waitWindow = 150;
+      waitWindow = kActionWaitMs;
     }
     if (checkCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);

@@ -119,7 +119,7 @@ void slotMenu(SetupsFile& file, int slot)
   if (entry.state == SlotState::unreadable)
     showStatus(sentence("Setup " + std::to_string(slot + 1) + " is unreadable: " + entry.problem));
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
   for (;;) {
     if (checkCar(vehicle) == CarCheck::gone) {
@@ -142,7 +142,7 @@ void slotMenu(SetupsFile& file, int slot)
         playSelectSound();
         runSlotAction(file, slot, cursor, vehicle);
       }
-      waitWindow = 150;
+      waitWindow = kActionWaitMs;
     } else if (back) {
       playNavSound();
       return;
@@ -164,7 +164,7 @@ void savedSetupsMenu()
   SetupsFile file = loadSetups();
   if (!file.problem.empty()) showStatus(sentence(file.problem));
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   for (;;) {
     if (checkCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);
@@ -184,7 +184,7 @@ void savedSetupsMenu()
         playSelectSound();
         slotMenu(file, cursor);
       }
-      waitWindow = 150;
+      waitWindow = kActionWaitMs;
     } else if (back) {
       playNavSound();
       return;

@@ -15,23 +15,6 @@
 
 // [SECTION] The keys of a setup
 
-const std::array<SetupModType, 17> setupModTypes = {{
-    {"armor", 16},        {"brakes", 12},      {"front_bumper", 1}, {"rear_bumper", 2},  {"chassis", 5},
-    {"engine", 11},       {"exhaust", 4},      {"fender_left", 8},  {"fender_right", 9}, {"grille", 6},
-    {"hood", 7},          {"roof", 10},        {"skirt", 3},        {"spoiler", 0},      {"suspension", 15},
-    {"transmission", 13}, {"wheel_design", 23},
-}};
-
-const std::array<SetupModType, 25> shopModTypes = {{
-    {"horns", 14},          {"plate_holder", 25}, {"vanity_plates", 26}, {"trim_design", 27},
-    {"ornaments", 28},      {"dashboard", 29},    {"dials", 30},         {"door_speakers", 31},
-    {"seats", 32},          {"steering_wheel", 33}, {"shift_lever", 34}, {"plaques", 35},
-    {"speakers", 36},       {"trunk", 37},        {"hydraulics", 38},    {"engine_block", 39},
-    {"air_filter", 40},     {"struts", 41},       {"arch_covers", 42},   {"aerials", 43},
-    {"trim", 44},           {"tank", 45},         {"left_door", 46},     {"right_door", 47},
-    {"livery_kit", 48},
-}};
-
 bool operator==(const Setup& a, const Setup& b)
 {
   return a.model == b.model && a.mods == b.mods && a.turbo == b.turbo && a.tyreSmoke == b.tyreSmoke &&
@@ -96,8 +79,8 @@ const std::vector<SetupKey>& setupKeys()
 {
   static const std::vector<SetupKey> keys = [] {
     std::vector<SetupKey> list = {{"model", Kind::model, nullptr, nullptr, &Setup::model, -1}};
-    for (std::size_t i = 0; i < setupModTypes.size(); ++i)
-      list.push_back({setupModTypes[i].key, Kind::number, nullptr, nullptr, nullptr, static_cast<int>(i)});
+    for (std::size_t i = 0; i < modTypes.size(); ++i)
+      list.push_back({modTypes[i].key, Kind::number, nullptr, nullptr, nullptr, static_cast<int>(i)});
     const SetupKey rest[] = {
         onOffKey("turbo", &Setup::turbo),
         onOffKey("xenon_lights", &Setup::xenon),

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <string>
 
+#include "tuning/mod_types.h"
+
 constexpr const char* kSetupsFileName = "TorvaneSetups.ini";
 constexpr int kSetupSlots = 10;
 // A file larger than this is not read: a setups file of ten slots is a few
@@ -23,8 +25,8 @@ using SetupColour = std::array<int, 3>;
 // (-1 stock); on/off values are 0 or 1.
 struct Setup {
   std::string model;  // the model's name as the game shows it, for the list
-  // One per entry of setupModTypes, in that order.
-  std::array<int, 17> mods{};
+  // One per entry of modTypes (tuning/mod_types.h), in that order.
+  std::array<int, modTypes.size()> mods{};
   int turbo = 0, tyreSmoke = 0, xenon = 0;
   int wheelCategory = 0;
   int windowTint = 0;
@@ -45,7 +47,7 @@ struct Setup {
   // saved without the workshop has none of them and leaves them as the car
   // has them.
   bool workshop = false;
-  std::array<int, 25> shopMods{};
+  std::array<int, shopModTypes.size()> shopMods{};
   int primaryPaint = 0, secondaryPaint = 0;
   int primaryCustom = 0, secondaryCustom = 0;
   int interiorColour = 0, dashboardColour = 0;
@@ -55,16 +57,6 @@ struct Setup {
   friend bool operator==(const Setup& a, const Setup& b);
   friend bool operator!=(const Setup& a, const Setup& b) { return !(a == b); }
 };
-
-// The modification types a setup holds, with their keys in the file: every
-// type the menus reach, the wheel design (23) last.
-struct SetupModType {
-  const char* key;
-  int type;
-};
-extern const std::array<SetupModType, 17> setupModTypes;
-// The slots of More Parts ([extras] workshop), in the game's order.
-extern const std::array<SetupModType, 25> shopModTypes;
 
 enum class SlotState { empty, saved, unreadable };
 

@@ -1,16 +1,13 @@
 // The turbo, off or on, with a preview of the highlighted state.
 #include <array>
 
-#include "host/native_call.h"
-#include "host/natives.h"
 #include "menu/choice_menu.h"
 #include "menu/menu_loop.h"
+#include "tuning/mod_types.h"
 #include "tuning/tuning.h"
 
 namespace {
-constexpr int kTurbo = 18;
-
-void applyTurbo(int vehicle, int on) { callNative(native::toggleMod, vehicle, kTurbo, on); }
+void applyTurbo(int vehicle, int on) { setToggle(vehicle, kTurboToggle, on); }
 int stateAt(int row) { return row; }
 } // namespace
 
@@ -25,9 +22,9 @@ void turboMenu()
   ChoiceState menu;
   if (!openChoice(menu)) return;
   // Read on entry, and again from a car the player is moved into under the
-  // open menu. The game answers a boolean; any non-zero is "on", row 1.
+  // open menu: the state is the row.
   const auto takeCar = [&] {
-    const int on = callNativeInt(native::isToggleModOn, menu.vehicle, kTurbo) != 0 ? 1 : 0;
+    const int on = toggleState(menu.vehicle, kTurboToggle);
     takeChoice(menu, on, static_cast<int>(turboChoices.size()), on);
     return true;
   };

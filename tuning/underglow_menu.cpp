@@ -1,14 +1,13 @@
 // The Underglow menu: the underglow light of each side on and off, and the
 // underglow colour.
 #include "host/native_call.h"
+#include "host/natives.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
 #include "menu/status.h"
 #include "tuning/tuning.h"
 
 namespace {
-constexpr std::uint64_t underglowOn = 0x8C4B92553E4766A5;     // (vehicle, side) -> non-zero when on
-constexpr std::uint64_t setUnderglowOn = 0x2AA720E4287BF269;  // (vehicle, side, on)
 constexpr int kRowCount = 5;
 constexpr int kColorRow = 4;
 
@@ -33,10 +32,10 @@ void underglowMenu()
     underglowRows[4] = {"Color", 0, -1};
   }
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
   while (checkCar(vehicle) != CarCheck::gone) {
-    for (int i = 0; i < kColorRow; ++i) underglowRows[i].on = callNativeInt(underglowOn, vehicle, underglowRows[i].side);
+    for (int i = 0; i < kColorRow; ++i) underglowRows[i].on = callNativeInt(native::underglowOn, vehicle, underglowRows[i].side);
 
     drawForWindow(waitWindow, [&] {
       drawTitleRow("Underglow");
@@ -60,9 +59,9 @@ void underglowMenu()
         if (cursor == kColorRow)
           underglowColorMenu();
         else
-          callNative(setUnderglowOn, vehicle, underglowRows[cursor].side, underglowRows[cursor].on == 0 ? 1 : 0);
+          callNative(native::setUnderglowOn, vehicle, underglowRows[cursor].side, underglowRows[cursor].on == 0 ? 1 : 0);
       }
-      waitWindow = 150;
+      waitWindow = kActionWaitMs;
     } else if (back) {
       playSelectSound();
       return;

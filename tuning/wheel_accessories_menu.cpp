@@ -9,8 +9,6 @@
 #include "tuning/tuning.h"
 
 namespace {
-constexpr std::uint64_t tyresCanBurst = 0x678B9BB8C3F58FEB;     // (vehicle) -> non-zero when they can
-constexpr std::uint64_t setTyresCanBurst = 0xEB9DC3C7D8596C46;  // (vehicle, can burst)
 constexpr int kRowCount = 2;
 } // namespace
 
@@ -25,14 +23,14 @@ void wheelAccessoriesMenu()
     accessoryRows[1] = {"Tire Smoke Color", false};
   }
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
   for (;;) {
     if (checkCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);
       return;
     }
-    accessoryRows[0].selected = callNativeInt(tyresCanBurst, vehicle) == 0;
+    accessoryRows[0].selected = callNativeInt(native::tyresCanBurst, vehicle) == 0;
 
     drawForWindow(waitWindow, [&] {
       drawTitleRow("Wheel Accessories");
@@ -51,11 +49,11 @@ void wheelAccessoriesMenu()
       if (acts) {
         playSelectSound();
         if (cursor == 0)
-          callNative(setTyresCanBurst, vehicle, accessoryRows[0].selected ? 1 : 0);
+          callNative(native::setTyresCanBurst, vehicle, accessoryRows[0].selected ? 1 : 0);
         else
           smokeColorMenu();
       }
-      waitWindow = 150;
+      waitWindow = kActionWaitMs;
     } else if (back) {
       playNavSound();
       return;

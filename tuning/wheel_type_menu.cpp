@@ -3,11 +3,8 @@
 #include "host/native_call.h"
 #include "host/natives.h"
 #include "menu/value_menu.h"
+#include "tuning/mod_types.h"
 #include "tuning/tuning.h"
-
-namespace {
-constexpr int kWheelDesign = 23;  // the modification type of the wheel design
-}
 
 // Read from the vehicle on every pass of the menu.
 static ValueRow wheelTypeRows[] = {{"Style", 0}, {"Type", 0}};
@@ -24,6 +21,6 @@ void wheelTypeMenu()
         if (row == 0)
           callNative(native::setWheelCategory, vehicle, wheelTypeRows[0].value);
         else
-          callNative(native::setMod, vehicle, kWheelDesign, wheelTypeRows[1].value, 1);
+          fitMod(vehicle, kWheelDesign, wheelTypeRows[1].value);
       });
 }

@@ -9,7 +9,6 @@
 #include "tuning/tuning.h"
 
 namespace {
-constexpr std::uint64_t getWindowTint = 0x0EE21293DAD47C95;  // (vehicle) -> tint
 
 void applyTint(int vehicle, int tint) { callNative(native::setWindowTint, vehicle, tint); }
 } // namespace
@@ -42,7 +41,7 @@ void windowTintMenu()
   // open menu. A tint the menu does not offer starts on "None"; it stays
   // committed, so back or leaving puts it back.
   const auto takeCar = [&] {
-    const int fitted = callNativeInt(getWindowTint, menu.vehicle);
+    const int fitted = callNativeInt(native::windowTint, menu.vehicle);
     takeChoice(menu, fitted, rowCount, rowOfOption(fitted, rowCount, tintAt));
     return true;
   };

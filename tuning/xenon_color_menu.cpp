@@ -8,12 +8,12 @@
 #include "host/natives.h"
 #include "menu/choice_menu.h"
 #include "menu/menu_loop.h"
+#include "tuning/mod_types.h"
 #include "tuning/tuning.h"
 
 namespace {
 
 constexpr int kStockColour = 255;  // the xenon colour index of the stock colour
-constexpr int kXenon = 22;         // the toggle type of the xenon headlights
 
 // Row 0 is the stock colour; row i the game's colour i - 1. The row is the
 // option.
@@ -36,7 +36,7 @@ int keptSwitch = 0;
 int keepXenon(int vehicle)
 {
   keptIndex = callNativeInt(native::xenonColour, vehicle);
-  keptSwitch = callNativeInt(native::isToggleModOn, vehicle, kXenon) != 0 ? 1 : 0;
+  keptSwitch = toggleState(vehicle, kXenonToggle);
   if (keptIndex == kStockColour) return 0;
   return keptIndex >= 0 && keptIndex < kXenonRows - 1 ? keptIndex + 1 : -1;
 }
@@ -44,13 +44,13 @@ int keepXenon(int vehicle)
 void applyXenon(int vehicle, int row)
 {
   callNative(native::setXenonColour, vehicle, row == 0 ? kStockColour : row - 1);
-  callNative(native::toggleMod, vehicle, kXenon, row == 0 ? keptSwitch : 1);
+  setToggle(vehicle, kXenonToggle, row == 0 ? keptSwitch : 1);
 }
 
 void putBackXenon(int vehicle)
 {
   callNative(native::setXenonColour, vehicle, keptIndex);
-  callNative(native::toggleMod, vehicle, kXenon, keptSwitch);
+  setToggle(vehicle, kXenonToggle, keptSwitch);
 }
 
 void keepXenonState(int vehicle) { keepXenon(vehicle); }
