@@ -56,6 +56,9 @@ struct Extras {
   bool blockGameKeys = false;  // block_game_keys: an open menu keeps its bound keys' controls from the game
   bool log = false;            // log: Torvane.log beside the INI (host/log.h)
   bool settings = false;       // settings: the "Settings" row, which changes and saves all of the above
+  // workshop: "More Parts" and "Vehicle Extras", the game's named colours in
+  // Paint and the xenon colour in Lights.
+  bool workshop = false;
 };
 
 // Set by loadConfig at each script start; all off until then. The Settings
@@ -76,8 +79,9 @@ struct ExtraSwitch {
 inline constexpr ExtraSwitch kExtraSwitches[] = {
     {"all_parts", &Extras::allParts},       {"part_names", &Extras::partNames},
     {"wide_screen", &Extras::wideScreen},   {"saved_setups", &Extras::savedSetups},
-    {"controller", &Extras::controller},    {"block_game_keys", &Extras::blockGameKeys},
-    {"log", &Extras::log},                  {"settings", &Extras::settings},
+    {"workshop", &Extras::workshop},        {"controller", &Extras::controller},
+    {"block_game_keys", &Extras::blockGameKeys}, {"log", &Extras::log},
+    {"settings", &Extras::settings},
 };
 
 // What TorvaneConfig.ini held when loadConfig read it (the bindings and

@@ -51,6 +51,14 @@ constexpr std::uint64_t liveryTextLabel = 0xB4C7A93837C91A1F;
 constexpr std::uint64_t tyresCanBurst = 0x678B9BB8C3F58FEB;    // GET_VEHICLE_TYRES_CAN_BURST (vehicle) -> bool
 constexpr std::uint64_t setTyresCanBurst = 0xEB9DC3C7D8596C46; // SET_VEHICLE_TYRES_CAN_BURST (vehicle, bool)
 constexpr std::uint64_t repairVehicle = 0x115722B1B9C14C1C;    // SET_VEHICLE_FIXED (vehicle)
+// GET_MOD_SLOT_NAME (vehicle, type) -> the text label of the slot's own
+// name in the car's kit, or null where it has none.
+constexpr std::uint64_t modSlotLabel = 0x51F0FEB9F6AE98C0;
+constexpr std::uint64_t extraExists = 0x1262D55792428154;      // DOES_EXTRA_EXIST (vehicle, id) -> bool
+constexpr std::uint64_t extraOn = 0xD2E6822DBFD6C8BD;          // IS_VEHICLE_EXTRA_TURNED_ON (vehicle, id) -> bool
+// SET_VEHICLE_EXTRA (vehicle, id, disable): the flag is "disable", 0
+// switches the extra on, 1 off.
+constexpr std::uint64_t setExtra = 0x7EE3A3C5E4A40CC9;
 
 // [SECTION] Paint and tyre smoke
 constexpr std::uint64_t primaryColour = 0xB64CF2CCA9D95F52;      // GET_VEHICLE_CUSTOM_PRIMARY_COLOUR (vehicle, &r, &g, &b)
@@ -61,6 +69,20 @@ constexpr std::uint64_t extraColours = 0x3BC4245933A166F7;       // GET_VEHICLE_
 constexpr std::uint64_t setExtraColours = 0x2036F561ADD12E33;    // SET_VEHICLE_EXTRA_COLOURS (vehicle, pearl, wheel)
 constexpr std::uint64_t smokeColour = 0xB635392A4938B3C3;        // GET_VEHICLE_TYRE_SMOKE_COLOR (vehicle, &r, &g, &b)
 constexpr std::uint64_t setSmokeColour = 0xB5BA80F839791C0F;     // SET_VEHICLE_TYRE_SMOKE_COLOR (vehicle, r, g, b)
+// The palette colours, by index. A layer's custom colour, while it has one,
+// covers its palette colour.
+constexpr std::uint64_t bodyColours = 0xA19435F193E081AC;        // GET_VEHICLE_COLOURS (vehicle, &primary, &secondary)
+constexpr std::uint64_t setBodyColours = 0x4F1D4BE3A7F24601;     // SET_VEHICLE_COLOURS (vehicle, primary, secondary)
+constexpr std::uint64_t primaryIsCustom = 0xF095C0405307B21B;    // GET_IS_VEHICLE_PRIMARY_COLOUR_CUSTOM (vehicle) -> bool
+constexpr std::uint64_t secondaryIsCustom = 0x910A32E7AAD2656C;  // GET_IS_VEHICLE_SECONDARY_COLOUR_CUSTOM (vehicle) -> bool
+// CLEAR_VEHICLE_CUSTOM_PRIMARY_COLOUR and ..._SECONDARY_... (vehicle): the
+// custom colour lifted, so that the palette colour shows.
+constexpr std::uint64_t clearPrimaryCustom = 0x55E1D2758F34E437;
+constexpr std::uint64_t clearSecondaryCustom = 0x5FFBDEEC3E8E2009;
+constexpr std::uint64_t interiorColour = 0x7D1464D472D32136;     // _GET_VEHICLE_INTERIOR_COLOR (vehicle, &colour)
+constexpr std::uint64_t setInteriorColour = 0xF40DD601A65F7F19;  // _SET_VEHICLE_INTERIOR_COLOR (vehicle, colour)
+constexpr std::uint64_t dashboardColour = 0xB7635E80A5C31BFF;    // _GET_VEHICLE_DASHBOARD_COLOR (vehicle, &colour)
+constexpr std::uint64_t setDashboardColour = 0x6089CDF6A57F326C; // _SET_VEHICLE_DASHBOARD_COLOR (vehicle, colour)
 
 // [SECTION] Plate
 // GET_VEHICLE_NUMBER_PLATE_TEXT_INDEX (vehicle) -> the fitted plate style.
@@ -78,6 +100,11 @@ constexpr std::uint64_t underglowOn = 0x8C4B92553E4766A5;        // GET_VEHICLE_
 constexpr std::uint64_t setUnderglowOn = 0x2AA720E4287BF269;     // SET_VEHICLE_NEON_ENABLED (vehicle, side, on)
 constexpr std::uint64_t underglowColour = 0x7619EEE8C886757F;    // GET_VEHICLE_NEON_COLOUR (vehicle, &r, &g, &b)
 constexpr std::uint64_t setUnderglowColour = 0x8E0A582209A62695; // SET_VEHICLE_NEON_COLOUR (vehicle, r, g, b)
+// _GET_VEHICLE_XENON_LIGHTS_COLOR (vehicle) -> index and
+// _SET_VEHICLE_XENON_LIGHTS_COLOR (vehicle, index): 0 to 12 the game's
+// xenon colours, 255 the stock one.
+constexpr std::uint64_t xenonColour = 0x3DFF319A831E0CDB;
+constexpr std::uint64_t setXenonColour = 0xE41033B25D003A07;
 
 // [SECTION] Names: a model's and a text label's
 // GET_ENTITY_MODEL (entity) -> Hash, the model the vehicle was made from.

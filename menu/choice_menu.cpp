@@ -132,12 +132,22 @@ int rowOfOption(int option, int rowCount, ChoiceOption optionAt)
   return -1;
 }
 
+namespace {
+void keepNothing(int) {}
+} // namespace
+
 bool checkChoiceCar(ChoiceState& menu, ChoiceApply apply, FunctionRef<bool()> takeCar)
+{
+  const auto putBack = [&](int vehicle) { apply(vehicle, menu.committed); };
+  return checkChoiceCar(menu, ChoiceKeeping{keepNothing, putBack}, takeCar);
+}
+
+bool checkChoiceCar(ChoiceState& menu, const ChoiceKeeping& kept, FunctionRef<bool()> takeCar)
 {
   const CarCheck car = checkCar(menu.vehicle);
   if (car == CarCheck::gone) {
     // menu.vehicle still holds the car the last pass took.
-    apply(menu.vehicle, menu.committed);
+    kept.putBack(menu.vehicle);
     showStatus(kNotInVehicle);
     return false;
   }
@@ -146,6 +156,12 @@ bool checkChoiceCar(ChoiceState& menu, ChoiceApply apply, FunctionRef<bool()> ta
 
 bool actOnChoice(ChoiceState& menu, ChoiceOption optionAt, ChoiceApply apply)
 {
+  const auto putBack = [&](int vehicle) { apply(vehicle, menu.committed); };
+  return actOnChoice(menu, optionAt, apply, ChoiceKeeping{keepNothing, putBack});
+}
+
+bool actOnChoice(ChoiceState& menu, ChoiceOption optionAt, ChoiceApply apply, const ChoiceKeeping& kept)
+{
   menu.waitWindow = 0;
   switch (readChoiceInput(menu.cursor, menu.rowCount, menu.vehicle)) {
     case ChoiceInput::select:
@@ -153,11 +169,12 @@ bool actOnChoice(ChoiceState& menu, ChoiceOption optionAt, ChoiceApply apply)
       if (!menu.cursorFitted) apply(menu.vehicle, optionAt(menu.cursor));
       menu.cursorFitted = true;
       menu.committed = optionAt(menu.cursor);
+      kept.keep(menu.vehicle);
       menu.waitWindow = kActionWaitMs;
       return true;
     case ChoiceInput::back:
 #ifndef TORVANE_PLANTED_FORGET_ON_BACK  // the chaos test's planted fault (tests/CMakeLists.txt)
-      apply(menu.vehicle, menu.committed);
+      kept.putBack(menu.vehicle);
 #endif
       return false;
     case ChoiceInput::leave:
@@ -188,6 +205,20 @@ void readChoiceNames(ChoiceNames& names, const NumberedRows& rows, int first, Fu
   if (!extras.partNames || first == names.first) return;
   for (int i = 0; i < kChoiceWindowRows; ++i) names.names[i] = rows[i].listed ? nameOf(rows[i].value) : Caption();
   names.first = first;
+}
+
+void drawWindowRows(int rowCount, int cursor, FunctionRef<Caption(int row)> captionOf)
+{
+  const int first = windowStart(cursor, rowCount);
+  for (int row = first; row < rowCount && row - first < kChoiceWindowRows; ++row)
+    drawItemRow(captionOf(row), row - first, row == cursor);
+  drawChoiceCounter(cursor, rowCount);
+}
+
+void drawNamedRows(const Caption& title, FunctionRef<Caption(int row)> nameOf, const ChoiceState& menu)
+{
+  drawTitleRow(title);
+  drawWindowRows(menu.rowCount, menu.cursor, [&](int row) { return nameCaption(nameOf(row), row == menu.committed); });
 }
 
 void drawNumberedRows(const Caption& title, const Caption& prefix, const NumberedRows& rows, int first,

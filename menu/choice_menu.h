@@ -6,7 +6,7 @@
 //
 // [SECTION] The mechanic: ChoiceState, openChoice, takeChoice, checkChoiceCar, actOnChoice
 // [SECTION] Rows and captions: NumberedChoice, NamedChoice, the mark, the game's names
-// [SECTION] Numbered choice menus (mod slot, livery, plate style): the window of ten rows
+// [SECTION] The window of ten rows: numbered choice menus (mod slot, livery, plate style), lists of names
 //
 // Each choice menu keeps its own table and loop, and its loop reads as the
 // pass of every menu: check, refresh, draw for the window, poll and act. A
@@ -28,6 +28,8 @@
 //
 // where optionAt(row) is the option a row stands for (a plain function or a
 // lambda, int(int)) and apply(vehicle, option) writes one option to a car.
+// A menu whose option brings more along onto the car passes a ChoiceKeeping
+// to checkChoiceCar and actOnChoice in place of apply's put back.
 #pragma once
 
 #include <array>
@@ -94,6 +96,22 @@ bool checkChoiceCar(ChoiceState& menu, ChoiceApply apply, FunctionRef<bool()> ta
 // not draws a single frame.
 bool actOnChoice(ChoiceState& menu, ChoiceOption optionAt, ChoiceApply apply);
 
+// For a menu whose option brings more along onto the car than apply takes
+// back (a xenon colour switches the xenon lights on, a palette colour lifts
+// the custom colour over it): putting the committed option back is then
+// putting back the car's whole state of the setting as it was kept. keep
+// reads that state from the car, and the menu's takeCar reads it too;
+// putBack writes what keep last read. With it, checkChoiceCar and
+// actOnChoice call putBack where they would apply the committed option, and
+// actOnChoice calls keep after each select, so that what back puts back is
+// what the player kept, with all it brought along.
+struct ChoiceKeeping {
+  FunctionRef<void(int vehicle)> keep;
+  FunctionRef<void(int vehicle)> putBack;
+};
+bool checkChoiceCar(ChoiceState& menu, const ChoiceKeeping& kept, FunctionRef<bool()> takeCar);
+bool actOnChoice(ChoiceState& menu, ChoiceOption optionAt, ChoiceApply apply, const ChoiceKeeping& kept);
+
 // [SECTION] Rows and captions
 
 // One numbered option: a mod variant (-1 stock), a livery, a plate style.
@@ -139,7 +157,7 @@ Caption labelName(const char* label);
 constexpr std::size_t kLongestCaption = 25;
 Caption nameCaption(const Caption& name, bool selected);
 
-// [SECTION] Numbered choice menus
+// [SECTION] The window of ten rows
 
 // How many options a numbered choice menu lists. Standard: the first ten
 // options, and no more. With all_parts ([extras]): every option the game
@@ -148,6 +166,18 @@ Caption nameCaption(const Caption& name, bool selected);
 // below it while the list is longer.
 constexpr int kChoiceWindowRows = 10;
 int listedRows(int optionCount);  // optionCount >= 0
+
+// The window over a list that shows every row, all_parts or not (the
+// game's colours, the slots or extras a car has): the rows in view around
+// the cursor, row i captioned captionOf(i), highlighted at the cursor; then
+// the counter of a list longer than the window.
+void drawWindowRows(int rowCount, int cursor, FunctionRef<Caption(int row)> captionOf);
+
+// A choice menu over a list of names, where the row is the option (the
+// game's colours): the title, then the rows in view, each the name
+// nameOf(row), marked when it is the committed option and cut to its band
+// (nameCaption).
+void drawNamedRows(const Caption& title, FunctionRef<Caption(int row)> nameOf, const ChoiceState& menu);
 
 // The rows in view: entry i is the window's row i.
 using NumberedRows = std::array<NumberedChoice, kChoiceWindowRows>;

@@ -88,7 +88,7 @@ TEST_F(LogTest, SaysWhatHappened)
   const std::string version = std::string("Torvane ") + TORVANE_VERSION + " started";
   const std::string read =
       "TorvaneConfig.ini read: menu_key=115 select_key=101 up_key=104 down_key=98 left_key=100 right_key=102 "
-      "back_key=96 all_parts=0 part_names=0 wide_screen=0 saved_setups=1 controller=0 block_game_keys=0 log=1 settings=0 "
+      "back_key=96 all_parts=0 part_names=0 wide_screen=0 saved_setups=1 workshop=0 controller=0 block_game_keys=0 log=1 settings=0 "
       "menu_x=20 menu_scale=100";
   const std::vector<std::string> expected = {
       version,

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -254,6 +255,60 @@ const RoundTripCase kRoundTrips[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Presets, SavedSetupsRoundTrip, ::testing::ValuesIn(kRoundTrips),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ## With [extras] workshop the setup keeps and brings back what its menus
+// reach: More Parts' slots, the palette colours and which body layer shows
+// its custom colour, interior and dashboard, the xenon colour and extras.
+TEST_F(SavedSetupsTest, WorkshopValuesComeBack)
+{
+  writeConfig(kConfigWithSetups + "workshop=1\n");
+  const auto workshopFields = [](const sim::Vehicle& v) {
+    return std::make_tuple(v.mods, v.primaryPaint, v.secondaryPaint, v.primaryCustom, v.secondaryCustom,
+                           v.interiorColor, v.dashboardColor, v.xenonColor, v.extraOn);
+  };
+  start("showroom", TORVANE_PLUGIN_PATH, [](sim::SessionOptions& options) {
+    sim::Vehicle& v = options.presets.at("showroom");
+    v.mods[14] = 2;
+    v.mods[38] = 3;
+    v.primaryPaint = 12;
+    v.primaryCustom = false;
+    v.secondaryPaint = 120;
+    v.interiorColor = 7;
+    v.dashboardColor = 9;
+    v.xenonColor = 5;
+    v.extraOn[1] = false;
+    v.extraOn[4] = true;
+  });
+  const auto saved = workshopFields(vehicle());
+  openMenu();
+  press(vk::Up);
+  ASSERT_EQ(highlighted(), "Saved Setups") << "the last row, after the workshop's";
+  press(vk::Select);
+  enterSlot(1);
+  runSlotRow(kSave);
+  EXPECT_EQ(status(), "Saved to setup 1.");
+  const std::string file = readFile(setupsPath());
+  for (const char* line : {"horns=2", "hydraulics=3", "primary_paint=12", "primary_custom=0", "secondary_custom=1",
+                           "interior_color=7", "dashboard_color=9", "xenon_color=5", "extra_1=0", "extra_4=1"})
+    EXPECT_NE(file.find(line), std::string::npos) << line;
+
+  sim::Vehicle& v = vehicle();
+  v.mods[14] = 0;
+  v.mods[38] = -1;
+  v.primaryPaint = 13;
+  v.primaryCustom = true;
+  v.secondaryPaint = 0;
+  v.interiorColor = v.dashboardColor = 0;
+  v.xenonColor = sim::kStockXenonColor;
+  v.extraOn[1] = true;
+  v.extraOn[4] = false;
+  backToMainMenu();
+  press(vk::Select);
+  enterSlot(1);
+  runSlotRow(kApply);
+  EXPECT_EQ(status(), "Applied setup 1.");
+  EXPECT_TRUE(workshopFields(vehicle()) == saved);
+}
 
 // ## A hand-written file: odd case and spacing, comments, CR LF, a key of a
 // newer version; applied, the car shows every value of it.

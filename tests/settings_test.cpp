@@ -101,7 +101,7 @@ TEST_F(SettingsTest, RebindMoveSaveAndTheNextLoadKeepsThem)
   EXPECT_EQ(title(), "Settings");
   EXPECT_EQ(texts(), (std::vector<std::string>{"Keys", "Menu Position     < 20 >", "Menu Size         < 100 >",
                                                 "Wide Screen       < Off >", "All Parts         < Off >",
-                                                "Part Names        < Off >", "Saved Setups      < Off >",
+                                                "Part Names        < Off >", "Saved Setups      < Off >", "Workshop          < Off >",
                                                 "Game Pad          < Off >", "Block Game Keys   < Off >",
                                                 "Log               < Off >", "Save Settings"}));
   press(vk::Select);
@@ -313,7 +313,7 @@ TEST_F(SettingsTest, SavedThroughTheSafeFileStore)
   EXPECT_EQ(status(), std::nullopt);
   openSettings();
   EXPECT_EQ(texts().at(3), "Wide Screen       < On >");
-  EXPECT_EQ(texts().at(9), "Log               < On >");
+  EXPECT_EQ(texts().at(10), "Log               < On >");
 }
 
 } // namespace

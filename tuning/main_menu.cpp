@@ -25,13 +25,15 @@ struct MenuItem {
 
 constexpr int kMainMenuRows = 25;
 // The extras' rows follow the design's 25, each only when its extra is on:
-// "Saved Setups", then "Settings", always the last.
-constexpr int kMainMenuRowsWithExtras = 27;
+// "More Parts" and "Vehicle Extras" (workshop), "Saved Setups", then
+// "Settings", always the last.
+constexpr int kMainMenuRowsWithExtras = 29;
 
 // A mod-slot row, named as modTypes names the type.
 constexpr MenuItem slotRow(int type) { return {modTypeOf(type).name, true, true, type}; }
 
-// The display order is also what select does: see runRowAction.
+// The table's order is also what select does: see runRowAction. Rows of
+// extras that are off are left out of the menu (itemShown).
 MenuItem mainMenuItems[kMainMenuRowsWithExtras] = {
     slotRow(kArmor),
     slotRow(kBrakes),
@@ -58,6 +60,8 @@ MenuItem mainMenuItems[kMainMenuRowsWithExtras] = {
     {"Windows", true, false, -1},
     {"Repair Vehicle", true, false, -1},
     {"Max Out & Random Look", true, false, -1},
+    {"More Parts", true, false, -1},
+    {"Vehicle Extras", true, false, -1},
     {"Saved Setups", true, false, -1},
     {"Settings", true, false, -1},
 };
@@ -72,20 +76,44 @@ enum MainMenuRow {
   kWindowsRow = 22,
   kRepairRow = 23,
   kMaxOutRow = 24,
-  kSavedSetupsRow = 25,
-  kSettingsRow = 26,
+  kMorePartsRow = 25,
+  kVehicleExtrasRow = 26,
+  kSavedSetupsRow = 27,
+  kSettingsRow = 28,
 };
 
-// The rows shown: the design's 25, then the extras' that are on. Settings
-// may turn saved setups on or off meanwhile: the count is taken afresh.
+// The rows shown: the design's 25, then the extras' rows that are on, in the
+// table's order. Settings may turn extras on or off while the main menu is
+// open: the rows are taken afresh at each use.
 namespace {
-int mainMenuRowCount() { return kMainMenuRows + (extras.savedSetups ? 1 : 0) + (extras.settings ? 1 : 0); }
+bool itemShown(int item)
+{
+  switch (item) {
+    case kMorePartsRow:
+    case kVehicleExtrasRow:
+      return extras.workshop;
+    case kSavedSetupsRow:
+      return extras.savedSetups;
+    case kSettingsRow:
+      return extras.settings;
+    default:
+      return true;
+  }
+}
+
+int mainMenuRowCount()
+{
+  int count = 0;
+  for (int item = 0; item < kMainMenuRowsWithExtras; ++item) count += itemShown(item) ? 1 : 0;
+  return count;
+}
 
 // The item of mainMenuItems a shown row is.
 int mainMenuItemAt(int row)
 {
-  if (row < kMainMenuRows) return row;
-  return row == kMainMenuRows && extras.savedSetups ? kSavedSetupsRow : kSettingsRow;
+  for (int item = 0; item < kMainMenuRowsWithExtras; ++item)
+    if (itemShown(item) && row-- == 0) return item;
+  return 0;
 }
 } // namespace
 
@@ -182,6 +210,12 @@ void runRowAction(int row, int vehicle)
       break;
     case kMaxOutRow:
       maxOutAndRandomize(vehicle);
+      break;
+    case kMorePartsRow:
+      morePartsMenu();
+      break;
+    case kVehicleExtrasRow:
+      vehicleExtrasMenu();
       break;
     case kSavedSetupsRow:
       savedSetupsMenu();

@@ -1,6 +1,7 @@
 // The game's modification types that the menus reach, written once: their
-// numbers, the table of the main menu's slots with their names and their
-// keys in TorvaneSetups.ini, the on/off types, and fitting a variant.
+// numbers, the table of the main menu's slots and the table of More Parts'
+// ([extras] workshop), with their names and their keys in
+// TorvaneSetups.ini, the on/off types, and fitting a variant.
 #pragma once
 
 #include <array>
@@ -23,8 +24,34 @@ enum ModTypeNumber : int {
   kBrakes = 12,
   kTransmission = 13,
   kSuspension = 15,
+  kHorns = 14,
   kArmor = 16,
   kWheelDesign = 23,  // stepped in the Wheel Type menu, not a slot menu
+  // The custom shop's, in More Parts ([extras] workshop).
+  kPlateHolder = 25,
+  kVanityPlates = 26,
+  kTrimDesign = 27,
+  kOrnaments = 28,
+  kDashboard = 29,
+  kDials = 30,
+  kDoorSpeakers = 31,
+  kSeats = 32,
+  kSteeringWheel = 33,
+  kShiftLever = 34,
+  kPlaques = 35,
+  kSpeakers = 36,
+  kTrunk = 37,
+  kHydraulics = 38,
+  kEngineBlock = 39,
+  kAirFilter = 40,
+  kStruts = 41,
+  kArchCovers = 42,
+  kAerials = 43,
+  kTrim = 44,
+  kTank = 45,
+  kLeftDoor = 46,
+  kRightDoor = 47,
+  kLiveryKit = 48,
 };
 
 // The on/off types, switched with TOGGLE_VEHICLE_MOD.
@@ -62,6 +89,37 @@ inline constexpr std::array<ModType, 17> modTypes = {{
     {kSuspension, "Suspension", "suspension"},
     {kTransmission, "Transmission", "transmission"},
     {kWheelDesign, "Wheel Design", "wheel_design"},
+}};
+
+// The slots of More Parts ([extras] workshop), in the game's order: the
+// horns and the custom shop's. A setup saved with the workshop holds them
+// too.
+inline constexpr std::array<ModType, 25> shopModTypes = {{
+    {kHorns, "Horns", "horns"},
+    {kPlateHolder, "Plate Holder", "plate_holder"},
+    {kVanityPlates, "Vanity Plates", "vanity_plates"},
+    {kTrimDesign, "Trim Design", "trim_design"},
+    {kOrnaments, "Ornaments", "ornaments"},
+    {kDashboard, "Dashboard", "dashboard"},
+    {kDials, "Dials", "dials"},
+    {kDoorSpeakers, "Door Speakers", "door_speakers"},
+    {kSeats, "Seats", "seats"},
+    {kSteeringWheel, "Steering Wheel", "steering_wheel"},
+    {kShiftLever, "Shift Lever", "shift_lever"},
+    {kPlaques, "Plaques", "plaques"},
+    {kSpeakers, "Speakers", "speakers"},
+    {kTrunk, "Trunk", "trunk"},
+    {kHydraulics, "Hydraulics", "hydraulics"},
+    {kEngineBlock, "Engine Block", "engine_block"},
+    {kAirFilter, "Air Filter", "air_filter"},
+    {kStruts, "Struts", "struts"},
+    {kArchCovers, "Arch Covers", "arch_covers"},
+    {kAerials, "Aerials", "aerials"},
+    {kTrim, "Trim", "trim"},
+    {kTank, "Tank", "tank"},
+    {kLeftDoor, "Left Door", "left_door"},
+    {kRightDoor, "Right Door", "right_door"},
+    {kLiveryKit, "Livery Kit", "livery_kit"},
 }};
 
 // The entry of a type in modTypes (a type modTypes holds).

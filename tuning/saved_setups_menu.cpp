@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/config.h"
 #include "host/file_store.h"
 #include "host/log.h"
 #include "menu/choice_menu.h"
@@ -33,7 +34,7 @@ SetupsFile loadSetups()
   SetupsFile file;
   std::string reason;
   switch (readWholeFile(kSetupsFileName, kSetupsFileLimit, file.bytes, reason)) {
-    case FileRead::ok: file.slots = readSetups(file.bytes); break;
+    case FileRead::ok: file.slots = readSetups(file.bytes, extras.workshop); break;
     case FileRead::missing: break;
     case FileRead::tooLarge:
       file.problem = std::string(kSetupsFileName) + " is larger than " + std::to_string(kSetupsFileLimit / 1024) +
@@ -100,7 +101,7 @@ std::string rewriteSlot(SetupsFile& file, int slot, const Setup* setup)
   const bool gone = holdsNothing(bytes);
   if (gone ? !removeFile(kSetupsFileName, reason) : !replaceFile(kSetupsFileName, bytes, reason)) return reason;
   file.bytes = gone ? std::string() : bytes;
-  file.slots = readSetups(file.bytes);
+  file.slots = readSetups(file.bytes, extras.workshop);
   return "";
 }
 

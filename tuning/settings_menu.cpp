@@ -30,8 +30,8 @@ struct SwitchRow {
 const SwitchRow kSwitchRows[] = {
     {"Wide Screen", &Extras::wideScreen},   {"All Parts", &Extras::allParts},
     {"Part Names", &Extras::partNames},     {"Saved Setups", &Extras::savedSetups},
-    {"Game Pad", &Extras::controller},      {"Block Game Keys", &Extras::blockGameKeys},
-    {"Log", &Extras::log},
+    {"Workshop", &Extras::workshop},        {"Game Pad", &Extras::controller},
+    {"Block Game Keys", &Extras::blockGameKeys}, {"Log", &Extras::log},
 };
 constexpr int kSwitchCount = static_cast<int>(std::size(kSwitchRows));
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/config.h"
 #include "host/native_call.h"
 #include "host/natives.h"
 #include "tuning/mod_types.h"
@@ -36,6 +37,54 @@ std::string modelName(int vehicle)
   return callNativeText(native::labelText, label.c_str());
 }
 
+void readWorkshop(int vehicle, Setup& setup)
+{
+  setup.workshop = true;
+  for (std::size_t i = 0; i < shopModTypes.size(); ++i)
+    setup.shopMods[i] = callNativeInt(native::getMod, vehicle, shopModTypes[i].type);
+  callNative(native::bodyColours, vehicle, &setup.primaryPaint, &setup.secondaryPaint);
+  setup.primaryCustom = isOn(callNativeInt(native::primaryIsCustom, vehicle));
+  setup.secondaryCustom = isOn(callNativeInt(native::secondaryIsCustom, vehicle));
+  callNative(native::interiorColour, vehicle, &setup.interiorColour);
+  callNative(native::dashboardColour, vehicle, &setup.dashboardColour);
+  setup.xenonColour = callNativeInt(native::xenonColour, vehicle);
+  for (std::size_t i = 0; i < setup.vehicleExtras.size(); ++i) {
+    const int id = static_cast<int>(i) + 1;
+    setup.vehicleExtras[i] =
+        callNativeInt(native::extraExists, vehicle, id) != 0 ? isOn(callNativeInt(native::extraOn, vehicle, id)) : 0;
+  }
+}
+
+// After the design's values, which set both custom colours: the palette
+// colours under them, and a layer without a custom colour cleared of it.
+int applyWorkshop(int vehicle, const Setup& setup)
+{
+  int missing = 0;
+  for (std::size_t i = 0; i < shopModTypes.size(); ++i) {
+    const int type = shopModTypes[i].type;
+    const int variant = setup.shopMods[i];
+    if (variant == -1 || (variant >= 0 && variant < callNativeInt(native::modCount, vehicle, type)))
+      fitMod(vehicle, type, variant);
+    else
+      ++missing;
+  }
+  callNative(native::setBodyColours, vehicle, setup.primaryPaint, setup.secondaryPaint);
+  if (setup.primaryCustom == 0) callNative(native::clearPrimaryCustom, vehicle);
+  if (setup.secondaryCustom == 0) callNative(native::clearSecondaryCustom, vehicle);
+  callNative(native::setInteriorColour, vehicle, setup.interiorColour);
+  callNative(native::setDashboardColour, vehicle, setup.dashboardColour);
+  callNative(native::setXenonColour, vehicle, setup.xenonColour);
+  for (std::size_t i = 0; i < setup.vehicleExtras.size(); ++i) {
+    const int id = static_cast<int>(i) + 1;
+    // An extra switched on that this car lacks is one it does not offer.
+    if (callNativeInt(native::extraExists, vehicle, id) != 0)
+      callNative(native::setExtra, vehicle, id, setup.vehicleExtras[i] != 0 ? 0 : 1);
+    else if (setup.vehicleExtras[i] != 0)
+      ++missing;
+  }
+  return missing;
+}
+
 } // namespace
 
 Setup readSetup(int vehicle)
@@ -62,6 +111,7 @@ Setup readSetup(int vehicle)
   setup.underglowLeft = isOn(callNativeInt(native::underglowOn, vehicle, kLeft));
   setup.underglowRight = isOn(callNativeInt(native::underglowOn, vehicle, kRight));
   setup.underglowColour = readColour(native::underglowColour, vehicle);
+  if (extras.workshop) readWorkshop(vehicle, setup);
   return setup;
 }
 
@@ -113,5 +163,6 @@ int applySetup(int vehicle, const Setup& setup)
   callNative(native::setUnderglowOn, vehicle, kLeft, setup.underglowLeft);
   callNative(native::setUnderglowOn, vehicle, kRight, setup.underglowRight);
   writeColour(native::setUnderglowColour, vehicle, setup.underglowColour);
+  if (setup.workshop && extras.workshop) missing += applyWorkshop(vehicle, setup);
   return missing;
 }

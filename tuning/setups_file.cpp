@@ -7,12 +7,13 @@
 // [SECTION] Writing a slot
 #include "tuning/setups_file.h"
 
-#include "tuning/file_lines.h"
-
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#include "tuning/file_lines.h"
 
 // [SECTION] The keys of a setup
 
@@ -25,7 +26,13 @@ bool operator==(const Setup& a, const Setup& b)
          a.pearlescent == b.pearlescent && a.secondExtra == b.secondExtra && a.smokeColour == b.smokeColour &&
          a.bulletproofTyres == b.bulletproofTyres && a.underglowFront == b.underglowFront &&
          a.underglowBack == b.underglowBack && a.underglowLeft == b.underglowLeft &&
-         a.underglowRight == b.underglowRight && a.underglowColour == b.underglowColour;
+         a.underglowRight == b.underglowRight && a.underglowColour == b.underglowColour &&
+         a.workshop == b.workshop &&
+         (!a.workshop ||
+          (a.shopMods == b.shopMods && a.primaryPaint == b.primaryPaint && a.secondaryPaint == b.secondaryPaint &&
+           a.primaryCustom == b.primaryCustom && a.secondaryCustom == b.secondaryCustom &&
+           a.interiorColour == b.interiorColour && a.dashboardColour == b.dashboardColour &&
+           a.xenonColour == b.xenonColour && a.vehicleExtras == b.vehicleExtras));
 }
 
 namespace {
@@ -33,7 +40,7 @@ namespace {
 constexpr std::size_t kPlateLength = 8;  // what a plate holds
 constexpr std::size_t kModelLength = 64;
 
-enum class Kind { model, number, onOff, colour, plate };
+enum class Kind { model, number, onOff, colour, plate, shopMod, extra };
 
 // One key of a section: its name, what it takes and where it goes. Exactly
 // one of number, colour, text and mod says where.
@@ -43,8 +50,18 @@ struct SetupKey {
   int Setup::*number;
   SetupColour Setup::*colour;
   std::string Setup::*text;
-  int mod;  // index into Setup::mods, or -1
+  int mod;  // index into Setup::mods (shopMods, vehicleExtras for those kinds), or -1
 };
+
+int* setupNumber(const SetupKey& key, Setup& setup)
+{
+  const std::size_t at = static_cast<std::size_t>(key.mod);
+  switch (key.kind) {
+    case Kind::shopMod: return &setup.shopMods[at];
+    case Kind::extra: return &setup.vehicleExtras[at];
+    default: return key.mod >= 0 ? &setup.mods[at] : &(setup.*key.number);
+  }
+}
 
 constexpr SetupKey numberKey(const char* key, int Setup::*field)
 {
@@ -88,6 +105,33 @@ const std::vector<SetupKey>& setupKeys()
         colourKey("underglow_color", &Setup::underglowColour),
     };
     list.insert(list.end(), std::begin(rest), std::end(rest));
+    return list;
+  }();
+  return keys;
+}
+
+// The workshop's keys, written after the others when the setup has them.
+const std::vector<SetupKey>& workshopKeys()
+{
+  static const std::vector<SetupKey> keys = [] {
+    std::vector<SetupKey> list;
+    for (std::size_t i = 0; i < shopModTypes.size(); ++i)
+      list.push_back({shopModTypes[i].key, Kind::shopMod, nullptr, nullptr, nullptr, static_cast<int>(i)});
+    const SetupKey colours[] = {
+        numberKey("primary_paint", &Setup::primaryPaint),
+        numberKey("secondary_paint", &Setup::secondaryPaint),
+        onOffKey("primary_custom", &Setup::primaryCustom),
+        onOffKey("secondary_custom", &Setup::secondaryCustom),
+        numberKey("interior_color", &Setup::interiorColour),
+        numberKey("dashboard_color", &Setup::dashboardColour),
+        numberKey("xenon_color", &Setup::xenonColour),
+    };
+    list.insert(list.end(), std::begin(colours), std::end(colours));
+    static const std::array<const char*, 14> extraKeys = {"extra_1",  "extra_2",  "extra_3",  "extra_4",  "extra_5",
+                                                          "extra_6",  "extra_7",  "extra_8",  "extra_9",  "extra_10",
+                                                          "extra_11", "extra_12", "extra_13", "extra_14"};
+    for (std::size_t i = 0; i < extraKeys.size(); ++i)
+      list.push_back({extraKeys[i], Kind::extra, nullptr, nullptr, nullptr, static_cast<int>(i)});
     return list;
   }();
   return keys;
@@ -264,20 +308,19 @@ std::string readValue(const SetupKey& key, const std::string& raw, Setup& setup)
       if (!parseColour(plainValue(raw), setup.*key.colour))
         return name + " takes three numbers such as 255,0,0, not " + quoted(plainValue(raw));
       return "";
-    case Kind::onOff: {
+    case Kind::onOff:
+    case Kind::extra: {
       int value = 0;
       if (!parseNumber(plainValue(raw), value) || (value != 0 && value != 1))
         return name + " takes 0 or 1, not " + quoted(plainValue(raw));
-      setup.*key.number = value;
+      *setupNumber(key, setup) = value;
       return "";
     }
-    case Kind::number: {
+    case Kind::number:
+    case Kind::shopMod: {
       int value = 0;
       if (!parseNumber(plainValue(raw), value)) return name + " takes a whole number, not " + quoted(plainValue(raw));
-      if (key.mod >= 0)
-        setup.mods[static_cast<std::size_t>(key.mod)] = value;
-      else
-        setup.*key.number = value;
+      *setupNumber(key, setup) = value;
       return "";
     }
   }
@@ -292,9 +335,12 @@ std::string where(std::size_t lineIndex)
 // [SECTION] Reading the slots
 
 // One section's keys into the slot; the first fault makes it unreadable.
-void readSection(const std::string& bytes, const std::vector<Line>& lines, const Section& section, SetupSlot& slot)
+void readSection(const std::string& bytes, const std::vector<Line>& lines, const Section& section, SetupSlot& slot,
+                 bool workshop)
 {
-  const std::vector<SetupKey>& keys = setupKeys();
+  std::vector<SetupKey> keys = setupKeys();
+  const std::size_t designKeys = keys.size();
+  if (workshop) keys.insert(keys.end(), workshopKeys().begin(), workshopKeys().end());
   std::vector<bool> given(keys.size(), false);
   Setup setup;
   auto fail = [&](std::size_t line, const std::string& what) {
@@ -315,7 +361,10 @@ void readSection(const std::string& bytes, const std::vector<Line>& lines, const
     const std::string problem = readValue(keys[k], text.substr(equals + 1), setup);
     if (!problem.empty()) return fail(i, problem);
   }
-  for (std::size_t k = 0; k < keys.size(); ++k)
+  // The workshop's keys: all of them, or none in a setup saved without it.
+  setup.workshop = std::find(given.begin() + static_cast<std::ptrdiff_t>(designKeys), given.end(), true) != given.end();
+  const std::size_t required = setup.workshop ? keys.size() : designKeys;
+  for (std::size_t k = 0; k < required; ++k)
     if (!given[k]) return fail(section.header, std::string("the section lacks ") + keys[k].key);
   slot.state = SlotState::saved;
   slot.setup = setup;
@@ -323,7 +372,7 @@ void readSection(const std::string& bytes, const std::vector<Line>& lines, const
 
 } // namespace
 
-SetupSlots readSetups(const std::string& bytes)
+SetupSlots readSetups(const std::string& bytes, bool workshop)
 {
   SetupSlots slots;
   const std::vector<Line> lines = linesOf(bytes);
@@ -340,7 +389,7 @@ SetupSlots readSetups(const std::string& bytes)
   }
   for (const Section& section : sections)
     if (section.slot >= 0 && seen[static_cast<std::size_t>(section.slot)] == 1)
-      readSection(bytes, lines, section, slots[static_cast<std::size_t>(section.slot)]);
+      readSection(bytes, lines, section, slots[static_cast<std::size_t>(section.slot)], workshop);
   return slots;
 }
 
@@ -370,17 +419,20 @@ std::string storable(const std::string& text, std::size_t length, bool (*keep)(c
 std::string setupSection(int slot, const Setup& setup, const char* lineEnd)
 {
   std::string text = "[setup" + std::to_string(slot + 1) + "]" + lineEnd;
-  for (const SetupKey& key : setupKeys()) {
+  std::vector<SetupKey> keys = setupKeys();
+  if (setup.workshop) keys.insert(keys.end(), workshopKeys().begin(), workshopKeys().end());
+  Setup values = setup;
+  for (const SetupKey& key : keys) {
     text += key.key;
     text += '=';
     switch (key.kind) {
       case Kind::model: text += "\"" + storable(setup.*key.text, kModelLength, isNameCharacter) + "\""; break;
       case Kind::plate: text += "\"" + storable(setup.*key.text, kPlateLength, isPlateCharacter) + "\""; break;
       case Kind::colour: text += colourText(setup.*key.colour); break;
-      case Kind::onOff: text += (setup.*key.number) != 0 ? "1" : "0"; break;
+      case Kind::onOff:
+      case Kind::extra: text += *setupNumber(key, values) != 0 ? "1" : "0"; break;
       case Kind::number:
-        text += numberText(key.mod >= 0 ? setup.mods[static_cast<std::size_t>(key.mod)] : setup.*key.number);
-        break;
+      case Kind::shopMod: text += numberText(*setupNumber(key, values)); break;
     }
     text += lineEnd;
   }

@@ -44,6 +44,20 @@ struct Setup {
   int underglowFront = 0, underglowBack = 0, underglowLeft = 0, underglowRight = 0;
   SetupColour underglowColour{};
 
+  // With [extras] workshop: the slots of More Parts (one per entry of
+  // shopModTypes), the body's palette colours and whether each body layer
+  // shows its custom colour instead, the interior and dashboard colours,
+  // the xenon colour and extras 1 to 14 (0 off or absent, 1 on). A setup
+  // saved without the workshop has none of them and leaves them as the car
+  // has them.
+  bool workshop = false;
+  std::array<int, shopModTypes.size()> shopMods{};
+  int primaryPaint = 0, secondaryPaint = 0;
+  int primaryCustom = 0, secondaryCustom = 0;
+  int interiorColour = 0, dashboardColour = 0;
+  int xenonColour = 0;
+  std::array<int, 14> vehicleExtras{};
+
   friend bool operator==(const Setup& a, const Setup& b);
   friend bool operator!=(const Setup& a, const Setup& b) { return !(a == b); }
 };
@@ -61,8 +75,10 @@ using SetupSlots = std::array<SetupSlot, kSetupSlots>;
 // The slots the file's bytes hold. A slot is unreadable when its section has
 // a line that is not "key=value", a value that is not what its key takes, a
 // key given twice or a key missing, or when the section appears twice; keys
-// it does not know (a newer version's) are passed over.
-SetupSlots readSetups(const std::string& bytes);
+// it does not know (a newer version's) are passed over. The workshop's keys
+// come all together or not at all. Without `workshop` they are passed over
+// as keys it does not know.
+SetupSlots readSetups(const std::string& bytes, bool workshop = false);
 
 // The file's bytes with slot (0-based) set to setup, or removed when setup is
 // null. The slot's section is every line from its header up to the next

@@ -34,3 +34,11 @@ void savedSetupsMenu();
 // TorvaneConfig.ini; only with [extras] settings on.
 void settingsMenu();
 void keysMenu();
+// Only with [extras] workshop on: the slots beyond the main menu's, the
+// car's extras, the game's named colours and the xenon colour.
+void morePartsMenu();
+void vehicleExtrasMenu();
+// A paint layer chosen by name from the game's palette.
+enum class PaintLayer { primary, secondary, pearlescent, wheel, interior, dashboard };
+void paletteColorMenu(PaintLayer layer);
+void xenonColorMenu();

@@ -8,8 +8,9 @@ const char* modTypeName(int type)
     if (slot.type == type) return slot.name;
   for (const PartName& other : kOtherModTypes)
     if (other.type == type) return other.name;
-  constexpr int kHorn = 14;
-  return type == kHorn ? "Horn" : nullptr;
+  for (const PartName& slot : kShopModSlots)
+    if (slot.type == type) return slot.name;
+  return nullptr;
 }
 
 std::string windowTintName(int tint)

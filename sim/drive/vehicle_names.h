@@ -26,6 +26,20 @@ inline constexpr PartName kModSlots[] = {
     {13, "Transmission", "Transm."},
 };
 
+// The slots of More Parts ([extras] workshop), in its order; each is also
+// the title of its choice menu where the game gives the slot no name.
+inline constexpr PartName kShopModSlots[] = {
+    {14, "Horns", "Horns"},          {25, "Plate Holder", "Pl.Hold."}, {26, "Vanity Plates", "Vanity"},
+    {27, "Trim Design", "Trim D."},  {28, "Ornaments", "Ornam."},     {29, "Dashboard", "Dash"},
+    {30, "Dials", "Dials"},          {31, "Door Speakers", "Door Spk"}, {32, "Seats", "Seats"},
+    {33, "Steering Wheel", "Steering"}, {34, "Shift Lever", "Shifter"}, {35, "Plaques", "Plaques"},
+    {36, "Speakers", "Speakers"},    {37, "Trunk", "Trunk"},          {38, "Hydraulics", "Hydraul."},
+    {39, "Engine Block", "Eng.Block"}, {40, "Air Filter", "Air Filt."}, {41, "Struts", "Struts"},
+    {42, "Arch Covers", "Arch Cov."}, {43, "Aerials", "Aerials"},     {44, "Trim", "Trim"},
+    {45, "Tank", "Tank"},            {46, "Left Door", "L.Door"},     {47, "Right Door", "R.Door"},
+    {48, "Livery Kit", "Liv.Kit"},
+};
+
 // The other modification types the menus change: the wheels' type and the
 // three on/off toggles.
 inline constexpr PartName kOtherModTypes[] = {
@@ -36,8 +50,7 @@ inline constexpr PartName kOtherModTypes[] = {
 inline constexpr PartName kWindowTints[] = {
     {0, "None", "None"}, {3, "Light Smoke", "Light Smoke"}, {2, "Dark Smoke", "Dark Smoke"}, {1, "Limo", "Limo"}};
 
-// The name of a modification type: from either table, or the horn's (a
-// variant type a preset may carry though no menu fits it); null for others.
+// The name of a modification type, from any of the tables; null for others.
 const char* modTypeName(int type);
 // The tint's row name; its number for a tint without a row.
 std::string windowTintName(int tint);

@@ -46,6 +46,11 @@ int Game::spawn(Vehicle vehicle)
       if (names[i]) labelTexts_[labels.back()] = *names[i];
     }
   }
+  vehicle.slotLabels.clear();
+  for (const auto& [type, name] : vehicle.slotNames) {
+    vehicle.slotLabels[type] = label("SLOT", -1, static_cast<std::size_t>(type));
+    labelTexts_[vehicle.slotLabels[type]] = name;
+  }
   vehicle.liveryLabels.clear();
   for (std::size_t i = 0; i < vehicle.liveryNames.size(); ++i) {
     vehicle.liveryLabels.push_back(vehicle.liveryNames[i] ? label("LIVERY", -1, i) : std::string());
@@ -224,6 +229,18 @@ Vehicle showroom()
   v.livery = 11;
   for (int i = 0; i < 14; ++i)
     v.liveryNames.push_back(i % 5 == 4 ? std::nullopt : std::optional<std::string>("Stripes " + std::to_string(i + 1)));
+  // The custom shop's slots: horns, seats and hydraulics, the last under the
+  // kit's own name; a light bar (extra 1, on) and a roof rack (extra 4, off);
+  // electric blue xenon lights.
+  v.modCounts[14] = 6;
+  v.modCounts[32] = 3;
+  v.mods[32] = 1;
+  v.modCounts[38] = 4;
+  v.slotNames[38] = "Air Suspension";
+  v.modNames[14] = {"Truck Horn", "Cop Horn", "Clown Horn"};
+  v.extraExists[1] = v.extraExists[4] = true;
+  v.extraOn[1] = true;
+  v.xenonColor = 2;
   return v;
 }
 

@@ -20,10 +20,17 @@ namespace sim {
 using Rgb = std::array<int, 3>;
 using Rgba = std::array<int, 4>;
 
-// Modification types run 0 to 23; only 0-16 and 23 hold variants, and 18, 20
-// and 22 are on/off toggles.
-constexpr int kModTypes = 24;
-constexpr std::array<int, 18> kVariantModTypes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 23};
+// Modification types run 0 to 48; 0-16, 23 and the custom-shop slots 25-48
+// hold variants, and 18, 20 and 22 are on/off toggles. Type 24, the rear
+// wheel of a motorbike, is not modelled: no car offers it.
+constexpr int kModTypes = 49;
+constexpr std::array<int, 42> kVariantModTypes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                                  14, 15, 16, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
+                                                  35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48};
+// The types the design's menus reach, and the slots beyond them: a dump
+// lists the former always and the latter only where a car has them, so the
+// cars of before dump as they did.
+constexpr int kFirstShopModType = 25;
 constexpr std::array<int, 3> kToggleModTypes = {18, 20, 22};
 constexpr int kWheelModType = 23;
 bool isVariantModType(int type);
@@ -46,6 +53,14 @@ const VehicleModel* findVehicleModel(std::string_view name);  // null for a mode
 // hash of its lower case.
 std::uint32_t nameHash(std::string_view name);
 constexpr const char* kDefaultModel = "sultan";
+
+constexpr int kStockXenonColor = 255;
+constexpr int kExtras = 14;
+
+// The game's colour palette and xenon colours, index by index, as the game's
+// workshops name them (the public native documentation's colour lists).
+const std::vector<const char*>& paintColourNames();
+const std::vector<const char*>& xenonColourNames();
 
 struct Vehicle {
   int handle = 0;               // set by Game when the vehicle is spawned
@@ -71,6 +86,29 @@ struct Vehicle {
   bool tyresCanBurst = true;
   std::array<bool, 4> underglow{};     // sides: 0 left, 1 right, 2 front, 3 back
   Rgb underglowColor{255, 255, 255};
+  // The palette colours (indices into paintColourNames()) of the body, set
+  // by SET_VEHICLE_COLOURS. A layer shows its custom colour above while its
+  // custom flag is set (SET_VEHICLE_CUSTOM_*_COLOUR sets it, CLEAR_* clears
+  // it), its palette colour otherwise; every car of before is painted in
+  // custom colours.
+  int primaryPaint = 0;
+  int secondaryPaint = 0;
+  bool primaryCustom = true;
+  bool secondaryCustom = true;
+  int interiorColor = 0;   // palette index, "extra colour 5"
+  int dashboardColor = 0;  // palette index, "extra colour 6"
+  // The xenon headlights' colour, an index into xenonColourNames(); 255 is
+  // the stock colour, as documented.
+  int xenonColor = kStockXenonColor;
+  // The vehicle's extras (light bars, roof racks, ...), numbered 1 to
+  // kExtras: whether the model has each, and whether it is switched on.
+  std::array<bool, kExtras + 1> extraExists{};
+  std::array<bool, kExtras + 1> extraOn{};
+  // The game's name for a modification slot where the car's kit gives one
+  // ("Air Suspension" for hydraulics), by type; Game::spawn() makes their
+  // labels (slotLabels) as it does the variants'.
+  std::map<int, std::string> slotNames;
+  std::map<int, std::string> slotLabels;
   bool damaged = false;
   // The game's text for each variant's label, per modification type, and for
   // each livery's; none for a variant or livery without a label. The labels

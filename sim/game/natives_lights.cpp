@@ -1,5 +1,8 @@
 // Underglow lights per side (0 left, 1 right, 2 front, 3 back) and their
-// colour. The xenon headlights are toggle modification 22.
+// colour. The xenon headlights are toggle modification 22; their colour is
+// an index into the xenon colours, 255 the stock colour, as documented. The
+// colour is kept whether xenon is on or off (chosen: the documentation says
+// nothing of the switch), so it shows once xenon is switched on.
 #include "sim/game/natives.h"
 
 namespace sim {
@@ -31,6 +34,13 @@ NativeGroup lightNatives()
        [](NativeCall& c) {
          Rgb& rgb = c.vehicleArg(0).underglowColor;
          for (int k = 0; k < 3; ++k) rgb[k] = c.i(1 + k) & 0xFF;
+       }},
+      {0x3DFF319A831E0CDB, "_GET_VEHICLE_XENON_LIGHTS_COLOR", {A::i32}, Ret::i32,
+       [](NativeCall& c) { c.result(c.vehicleArg(0).xenonColor); }},
+      {0xE41033B25D003A07, "_SET_VEHICLE_XENON_LIGHTS_COLOR", {A::i32, A::i32}, Ret::none,
+       [](NativeCall& c) {
+         Vehicle& v = c.vehicleArg(0);
+         if (!v.refusesFits) v.xenonColor = c.i(1);
        }},
   };
 }

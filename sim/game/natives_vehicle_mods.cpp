@@ -37,6 +37,11 @@ const char* labelAt(const std::vector<std::string>& labels, int index)
   return labels[static_cast<std::size_t>(index)].c_str();
 }
 
+// An extra's number; the documentation numbers a car's extras from 1, and
+// the game's cars have at most 14 (chosen: any other number is no extra of
+// the car, not a fault of the caller).
+bool isExtra(int id) { return id >= 1 && id <= kExtras; }
+
 void toggleMod(NativeCall& c)
 {
   Vehicle& v = c.vehicleArg(0);
@@ -115,6 +120,35 @@ NativeGroup vehicleModNatives()
        [](NativeCall& c) { c.result(c.vehicleArg(0).tyresCanBurst ? 1 : 0); }},
       {0xEB9DC3C7D8596C46, "SET_VEHICLE_TYRES_CAN_BURST", {A::i32, A::i32}, Ret::none,
        [](NativeCall& c) { c.vehicleArg(0).tyresCanBurst = c.b(1); }},
+      // The text label of a slot's own name in the car's kit ("Air
+      // Suspension" where another car says "Hydraulics"); null where the kit
+      // names none (chosen, as for variants: the documentation names no
+      // answer there).
+      {0x51F0FEB9F6AE98C0, "GET_MOD_SLOT_NAME", {A::i32, A::i32}, Ret::str,
+       [](NativeCall& c) {
+         const Vehicle& v = c.vehicleArg(0);
+         const auto label = v.slotLabels.find(modType(c, 1));
+         c.result(label == v.slotLabels.end() ? nullptr : label->second.c_str());
+       }},
+      {0x1262D55792428154, "DOES_EXTRA_EXIST", {A::i32, A::i32}, Ret::i32,
+       [](NativeCall& c) {
+         const int id = c.i(1);
+         c.result(isExtra(id) && c.vehicleArg(0).extraExists[id] ? 1 : 0);
+       }},
+      {0xD2E6822DBFD6C8BD, "IS_VEHICLE_EXTRA_TURNED_ON", {A::i32, A::i32}, Ret::i32,
+       [](NativeCall& c) {
+         const Vehicle& v = c.vehicleArg(0);
+         const int id = c.i(1);
+         c.result(isExtra(id) && v.extraExists[id] && v.extraOn[id] ? 1 : 0);
+       }},
+      // The third argument is documented as "disable": 0 switches the extra
+      // on, 1 off, the other way round from every toggle here.
+      {0x7EE3A3C5E4A40CC9, "SET_VEHICLE_EXTRA", {A::i32, A::i32, A::i32}, Ret::none,
+       [](NativeCall& c) {
+         Vehicle& v = c.vehicleArg(0);
+         const int id = c.i(1);
+         if (isExtra(id) && v.extraExists[id] && !v.refusesFits) v.extraOn[id] = !c.b(2);
+       }},
       {0x115722B1B9C14C1C, "SET_VEHICLE_FIXED", {A::i32}, Ret::none, [](NativeCall& c) { c.vehicleArg(0).damaged = false; }},
   };
 }

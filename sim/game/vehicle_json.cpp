@@ -21,6 +21,7 @@ nlohmann::ordered_json vehicleToJson(const Vehicle& v) {
   using json = nlohmann::ordered_json;
   json mods = json::object(), counts = json::object(), toggles = json::object(), underglow = json::object();
   for (int type : kVariantModTypes) {
+    if (type >= kFirstShopModType && v.modCounts[type] == 0 && v.mods[type] == -1) continue;
     mods[std::to_string(type)] = v.mods[type];
     counts[std::to_string(type)] = v.modCounts[type];
   }
@@ -69,6 +70,24 @@ nlohmann::ordered_json vehicleToJson(const Vehicle& v) {
     result["modNames"] = modNames;
   }
   if (!v.liveryNames.empty()) result["liveryNames"] = names(v.liveryNames);
+  // The workshop's paint, xenon colour, extras and slot names likewise.
+  const Vehicle stock;
+  if (v.primaryPaint != stock.primaryPaint) result["primaryPaint"] = v.primaryPaint;
+  if (v.secondaryPaint != stock.secondaryPaint) result["secondaryPaint"] = v.secondaryPaint;
+  if (!v.primaryCustom) result["primaryCustom"] = false;
+  if (!v.secondaryCustom) result["secondaryCustom"] = false;
+  if (v.interiorColor != stock.interiorColor) result["interiorColor"] = v.interiorColor;
+  if (v.dashboardColor != stock.dashboardColor) result["dashboardColor"] = v.dashboardColor;
+  if (v.xenonColor != stock.xenonColor) result["xenonColor"] = v.xenonColor;
+  json extras = json::object();
+  for (int id = 1; id <= kExtras; ++id)
+    if (v.extraExists[static_cast<std::size_t>(id)]) extras[std::to_string(id)] = v.extraOn[static_cast<std::size_t>(id)];
+  if (!extras.empty()) result["extras"] = extras;
+  if (!v.slotNames.empty()) {
+    json slotNames = json::object();
+    for (const auto& [type, name] : v.slotNames) slotNames[std::to_string(type)] = name;
+    result["slotNames"] = slotNames;
+  }
   return result;
 }
 
@@ -117,6 +136,7 @@ void readNumbered(const json& value, const std::string& path, const Allowed& all
 }
 
 constexpr std::array<int, 4> kUnderglowSides = {0, 1, 2, 3};
+constexpr std::array<int, kExtras> kExtraNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
 // A list of names, each a string or null (no label).
 std::vector<std::optional<std::string>> readNames(const json& value, const std::string& path) {
@@ -192,6 +212,29 @@ const std::map<std::string, Reader>& fieldReaders() {
                       [&](int type, const json& e, const std::string& p) { v.modNames[type] = readNames(e, p); });
        }},
       {"liveryNames", [](const json& j, Vehicle& v) { v.liveryNames = readNames(j, "liveryNames"); }},
+      {"primaryPaint", [](const json& j, Vehicle& v) { v.primaryPaint = readInt(j, "primaryPaint"); }},
+      {"secondaryPaint", [](const json& j, Vehicle& v) { v.secondaryPaint = readInt(j, "secondaryPaint"); }},
+      {"primaryCustom", [](const json& j, Vehicle& v) { v.primaryCustom = readBool(j, "primaryCustom"); }},
+      {"secondaryCustom", [](const json& j, Vehicle& v) { v.secondaryCustom = readBool(j, "secondaryCustom"); }},
+      {"interiorColor", [](const json& j, Vehicle& v) { v.interiorColor = readInt(j, "interiorColor"); }},
+      {"dashboardColor", [](const json& j, Vehicle& v) { v.dashboardColor = readInt(j, "dashboardColor"); }},
+      {"xenonColor", [](const json& j, Vehicle& v) { v.xenonColor = readInt(j, "xenonColor"); }},
+      // An extra listed is one the car has, switched on (true) or off.
+      {"extras",
+       [](const json& j, Vehicle& v) {
+         v.extraExists.fill(false);
+         v.extraOn.fill(false);
+         readNumbered(j, "extras", kExtraNumbers, [&](int id, const json& e, const std::string& p) {
+           v.extraExists[static_cast<std::size_t>(id)] = true;
+           v.extraOn[static_cast<std::size_t>(id)] = readBool(e, p);
+         });
+       }},
+      {"slotNames",
+       [](const json& j, Vehicle& v) {
+         v.slotNames.clear();
+         readNumbered(j, "slotNames", kVariantModTypes,
+                      [&](int type, const json& e, const std::string& p) { v.slotNames[type] = readString(e, p); });
+       }},
   };
   return readers;
 }

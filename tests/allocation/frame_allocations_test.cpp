@@ -190,3 +190,45 @@ TEST_F(MenuTest, ControllerFramesAllocateNothing)
     EXPECT_EQ(after.standIn - before.standIn, 0u) << "held " << held;
   }
 }
+
+// ## With the workshop on: More Parts and Vehicle Extras, a list of the
+// game's named colours and the xenon colours, each from a freshly loaded
+// plug-in, idle and with down held (a preview every step in the colour
+// lists), allocate nothing frame to frame.
+TEST_F(MenuTest, WorkshopFramesAllocateNothing)
+{
+  struct WorkshopMenu {
+    const char* title;
+    int mainSteps;          // from the main menu's first row: down, or up when negative
+    std::vector<int> rows;  // then, in each sub-menu, the row to select
+  };
+  const WorkshopMenu menus[] = {
+      {"More Parts", -2, {}},
+      {"Vehicle Extras", -1, {}},
+      {"Primary Color", 13, {3}},  // Paint, then its fourth row
+      {"Xenon Color", 11, {2}},    // Lights, then its third row
+  };
+  for (const WorkshopMenu& menu : menus) {
+    writeConfig(sim::bindingsIni(sim::defaultBindings()) + "[extras]\nworkshop=1\n");
+    start("showroom");
+    openMenu();
+    for (int i = 0; i < (menu.mainSteps < 0 ? -menu.mainSteps : menu.mainSteps); ++i)
+      press(menu.mainSteps < 0 ? vk::Up : vk::Down);
+    press(vk::Select);
+    for (int row : menu.rows) {
+      for (int i = 0; i < row; ++i) press(vk::Down);
+      press(vk::Select);
+    }
+    ASSERT_EQ(title(), menu.title);
+    for (std::uint32_t key : {0u, vk::Down}) {
+      // A second to settle (display list storage, sound names), a second counted.
+      key != 0 ? hold(key, 1000) : waitMs(1000);
+      const sim::AllocationCounts before = sim::allocationCounts();
+      key != 0 ? hold(key, 1000) : waitMs(1000);
+      const sim::AllocationCounts after = sim::allocationCounts();
+      EXPECT_EQ(title(), menu.title);
+      EXPECT_EQ(after.plugin - before.plugin, 0u) << menu.title << ", key " << key;
+      EXPECT_EQ(after.standIn - before.standIn, 0u) << menu.title << ", key " << key;
+    }
+  }
+}

@@ -132,6 +132,9 @@ nlohmann::json randomVehicle(Random& random)
   nlohmann::json v = {{"base", random.pick(bases)}};
   nlohmann::json counts = nlohmann::json::object(), mods = nlohmann::json::object();
   for (int type : kVariantModTypes) {
+    // The custom shop's slots come from their own draws (workshopVehicle),
+    // so that a seed's cars stay what they were.
+    if (type >= kFirstShopModType) break;
     if (random.chance(30)) counts[std::to_string(type)] = oddNumber(random);
     if (random.chance(20)) mods[std::to_string(type)] = oddNumber(random);
   }
@@ -148,6 +151,28 @@ nlohmann::json randomVehicle(Random& random)
   if (random.chance(15)) v["refusesFits"] = true;
   if (random.chance(10)) v["modKit"] = true;
   return v;
+}
+
+// What the workshop's menus reach, drawn from a generator of its own.
+void addWorkshopFields(Random& random, nlohmann::json& v)
+{
+  nlohmann::json counts = v["modCounts"], mods = v["mods"];
+  for (int type : kVariantModTypes) {
+    if (type < kFirstShopModType && type != 14) continue;
+    if (random.chance(20)) counts[std::to_string(type)] = random.chance(70) ? 1 + int(random.below(12)) : oddNumber(random);
+    if (random.chance(10)) mods[std::to_string(type)] = oddNumber(random);
+  }
+  v["modCounts"] = counts;
+  v["mods"] = mods;
+  nlohmann::json extras = nlohmann::json::object();
+  for (int id = 1; id <= kExtras; ++id)
+    if (random.chance(15)) extras[std::to_string(id)] = random.chance(50);
+  v["extras"] = extras;
+  const auto colour = [&] { return random.chance(80) ? int(random.below(160)) : oddNumber(random); };
+  if (random.chance(30)) v["primaryPaint"] = colour();
+  if (random.chance(30)) v["primaryCustom"] = random.chance(50);
+  if (random.chance(30)) v["interiorColor"] = colour();
+  if (random.chance(30)) v["xenonColor"] = random.chance(50) ? int(random.below(13)) : oddNumber(random);
 }
 
 constexpr int kHostileVehicles = 4;
@@ -167,6 +192,10 @@ ChaosSetup chaosSetup(std::uint64_t seed, bool savedSetups, bool pad)
   if (extras) *setup.config += randomExtras(extrasRandom);
   // Added after every draw, so that a seed plays the same commands with the
   // option as without it.
+  // The workshop, drawn apart too, after the extras it joins.
+  Random workshopRandom(seed ^ 0x3077C5409ull);
+  const bool workshop = extras && workshopRandom.chance(50);
+  if (workshop) *setup.config += "workshop=1\n";
   if (setup.config && savedSetups) *setup.config += "[extras]\nsaved_setups=1\n";
   // The pad, drawn apart too: a seed plays the same keys with it as without.
   Random padRandom(seed ^ 0x9AD0C0DEull);
@@ -181,6 +210,7 @@ ChaosSetup chaosSetup(std::uint64_t seed, bool savedSetups, bool pad)
   nlohmann::json presets = nlohmann::json::array();
   for (int n = 0; n < kHostileVehicles; ++n) {
     nlohmann::json v = randomVehicle(random);
+    if (workshop) addWorkshopFields(workshopRandom, v);
     v["name"] = hostileName(n);
     presets.push_back(v);
   }
@@ -313,9 +343,9 @@ namespace {
 // What a choice menu chooses, found by its title: the vehicle's value, how a
 // row's caption names a value, and whether the game takes the value back.
 struct ChoiceField {
-  enum class Kind { mod, livery, plateStyle, tint, toggle };
+  enum class Kind { mod, livery, plateStyle, tint, toggle, paint, xenon };
   Kind kind;
-  int type;  // the modification type, for mods and toggles
+  int type;  // the modification type, for mods and toggles; the layer, for paint
   std::vector<std::string> labels;  // named rows, in row order (tint, toggle)
   std::vector<int> values;          // the value of each named row
 };
@@ -336,6 +366,25 @@ const std::map<std::string, ChoiceField>& choiceFields()
     f["Window Tint"] = tint;
     f["Turbo"] = {K::toggle, 18, {"None", "Turbo Tuning"}, {0, 1}};
     f["Headlights"] = {K::toggle, 22, {"Stock Lights", "Xenon Lights"}, {0, 1}};
+    // The workshop's: More Parts' slots, the named colours and the xenon's.
+    for (const PartName& slot : kShopModSlots) f[slot.name] = {K::mod, slot.type, {}, {}};
+    const char* const layers[] = {"Primary Color", "Secondary Color", "Pearlescent Color",
+                                  "Wheel Color",   "Interior Color",  "Dashboard Color"};
+    for (int layer = 0; layer < 6; ++layer) {
+      ChoiceField paint{K::paint, layer, {}, {}};
+      const std::vector<const char*>& names = paintColourNames();
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        paint.labels.push_back(names[i]);
+        paint.values.push_back(static_cast<int>(i));
+      }
+      f[layers[layer]] = paint;
+    }
+    ChoiceField xenon{K::xenon, 0, {"Stock"}, {kStockXenonColor}};
+    for (std::size_t i = 0; i < xenonColourNames().size(); ++i) {
+      xenon.labels.push_back(xenonColourNames()[i]);
+      xenon.values.push_back(static_cast<int>(i));
+    }
+    f["Xenon Color"] = xenon;
     return f;
   }();
   return fields;
@@ -349,6 +398,12 @@ int fieldValue(const ChoiceField& field, const Vehicle& v)
     case ChoiceField::Kind::plateStyle: return v.plateStyle;
     case ChoiceField::Kind::tint: return v.windowTint;
     case ChoiceField::Kind::toggle: return v.toggles[field.type] ? 1 : 0;
+    case ChoiceField::Kind::xenon: return v.xenonColor;
+    case ChoiceField::Kind::paint: {
+      const std::array<int, 6> layers = {v.primaryPaint,    v.secondaryPaint, v.pearlescent,
+                                         v.secondExtra,     v.interiorColor,  v.dashboardColor};
+      return layers[static_cast<std::size_t>(field.type)];
+    }
   }
   return 0;
 }
@@ -444,9 +499,14 @@ std::optional<int> rowValue(const std::string& title, const ChoiceField& field, 
 {
   if (const std::optional<int> named = namedValue(field, vehicle, label)) return named;
   if (!field.labels.empty()) {
-    for (std::size_t i = 0; i < field.labels.size(); ++i)
-      if (label == field.labels[i]) return field.values[i];
-    return std::nullopt;
+    // A name two rows share ("Worn Orange" is two colours) tells neither.
+    std::optional<int> value;
+    for (std::size_t i = 0; i < field.labels.size(); ++i) {
+      if (!showsName(label, field.labels[i])) continue;
+      if (value) return std::nullopt;
+      value = field.values[i];
+    }
+    return value;
   }
   return numberedValue(field.kind == ChoiceField::Kind::plateStyle ? "Plate " : title + " ", label);
 }
@@ -583,7 +643,9 @@ auto carState(const Vehicle& v)
 {
   return std::make_tuple(v.modKit, v.mods, v.toggles, v.customTires, v.windowTint, v.wheelCategory, v.livery,
                          v.plateStyle, v.plateText, v.primaryColor, v.secondaryColor, v.pearlescent, v.secondExtra,
-                         v.smokeColor, v.tyresCanBurst, v.underglow, v.underglowColor, v.damaged);
+                         v.smokeColor, v.tyresCanBurst, v.underglow, v.underglowColor, v.damaged, v.primaryPaint,
+                         v.secondaryPaint, v.primaryCustom, v.secondaryCustom, v.interiorColor, v.dashboardColor,
+                         v.xenonColor, v.extraOn);
 }
 using CarState = decltype(carState(std::declval<const Vehicle&>()));
 
