@@ -449,10 +449,18 @@ std::string withSlot(const std::string& bytes, int slot, const Setup* setup)
   std::string result;
   std::size_t copied = 0;  // bytes before this are in result or dropped
   bool placed = setup == nullptr;
-  for (const Section& found : sectionsOf(bytes, lines)) {
+  const std::vector<Section> sections = sectionsOf(bytes, lines);
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    const Section& found = sections[s];
     if (found.slot != slot) continue;
+    // What follows once every copy of the slot is out: a copy right after
+    // this one goes too.
+    std::size_t after = found.end;
+    for (std::size_t next = s + 1; next < sections.size() && sections[next].slot == slot && sections[next].header == after;
+         ++next)
+      after = sections[next].end;
     std::size_t first = found.header;
-    if (placed && (found.end == lines.size() || blank(found.end))) {
+    if (placed && (after == lines.size() || blank(after))) {
       // Taken out from between blank lines, or from the end: the blank
       // lines before it go too, so that saving and deleting never pile them
       // up.
