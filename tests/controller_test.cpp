@@ -127,7 +127,7 @@ Controls joined(Controls a, const Controls& b)
   return a;
 }
 
-// ## Done when: RB held, D-pad right tapped, RB let go opens the main menu
+// RB held, D-pad right tapped, RB let go opens the main menu
 // on the release, with the select sound; the pad alone then changes the
 // spoiler (previewing, putting back, keeping), steps a colour by holding
 // D-pad right, and writes a plate.

@@ -161,7 +161,7 @@ TEST_F(SavedSetupsTest, RowAndEmptySlots)
   EXPECT_FALSE(fs::exists(setupsPath()));
 }
 
-// ## Done when: a car changed in several menus, saved to setup 1, changed
+// A car changed in several menus, saved to setup 1, changed
 // again by Max Out and given setup 1 back is the saved car, field by field;
 // the next choice menu reads the car afresh.
 struct RoundTripCase {

@@ -85,7 +85,7 @@ class SettingsTest : public TuningTest {
   float menuLeft() { return rows().at(0).leftPx; }
 };
 
-// ## Done when: the menu key rebound to F5 and the menu moved 100 px right
+// The menu key rebound to F5 and the menu moved 100 px right
 // from Settings, saved; the next load opens on F5 at the new place, and
 // TorvaneConfig.ini differs from the shipped file in those two lines only,
 // every comment kept.

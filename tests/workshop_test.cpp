@@ -94,7 +94,7 @@ TEST_F(WorkshopTest, RowsJoinTheMenus)
   EXPECT_EQ(texts(), (std::vector<std::string>{"Headlights", "Underglow", "Xenon Color"}));
 }
 
-// ## Done when: More Parts lists the slots the car offers, horns, seats and
+// More Parts lists the slots the car offers, horns, seats and
 // hydraulics here, and the Horns menu previews, keeps and puts back a horn
 // as every slot menu does.
 TEST_F(WorkshopTest, MorePartsOpensTheSlotMenu)
@@ -162,7 +162,7 @@ TEST_F(WorkshopTest, NothingToListIsOneDimmedRow)
   }
 }
 
-// ## Done when: Vehicle Extras switches an extra off and on; only the
+// Vehicle Extras switches an extra off and on; only the
 // extras the car has are listed.
 TEST_F(WorkshopTest, VehicleExtrasSwitch)
 {
@@ -182,7 +182,7 @@ TEST_F(WorkshopTest, VehicleExtrasSwitch)
   EXPECT_TRUE(vehicle().extraOn[4]) << "a switch is no preview";
 }
 
-// ## Done when, for every named colour: the menu lists the game's whole
+// For every named colour: the menu lists the game's whole
 // palette by name in a window of ten with a counter, opens on the car's
 // colour, previews the next on move, puts the old one back on back and
 // keeps it on select.
@@ -226,7 +226,7 @@ TEST_F(WorkshopTest, NamedColoursPreviewKeepAndPutBack)
   }
 }
 
-// ## Done when: on a car in custom colours, Primary Color previews
+// On a car in custom colours, Primary Color previews
 // "Metallic Black" (the custom colour lifted, as the game needs for a
 // palette colour to show) and back puts the custom colour back; a kept
 // palette colour leaves the layer without its custom colour.
@@ -258,7 +258,7 @@ TEST_F(WorkshopTest, PaletteColourLiftsTheCustomColour)
   EXPECT_EQ(vehicle().primaryPaint, 0);
 }
 
-// ## Done when: Lights > Xenon Color fits "Electric Blue", switching xenon
+// Lights > Xenon Color fits "Electric Blue", switching xenon
 // on; back from a preview puts back both the colour and the switch; "Stock"
 // leaves the switch as it was.
 TEST_F(WorkshopTest, XenonColour)
