@@ -299,7 +299,7 @@ TEST_F(PartsExtrasTest, WideScreenKeepsTheBoxesShape)
   EXPECT_NEAR(shape(2560, 1080, true), standard, 1e-4);
   EXPECT_NEAR(shape(1440, 1080, true), standard, 1e-4);
   EXPECT_NEAR(shape(1920, 1080, true), standard, 1e-4);
-  EXPECT_NEAR(shape(2560, 1080, false), standard * (2560.0 / 1920.0), 1e-4) << "the design's stretch";
+  EXPECT_NEAR(shape(2560, 1080, false), standard * (2560.0 / 1920.0), 1e-4) << "the standard stretch";
 }
 
 // ## Options at their standard values, or off, change no native call: the

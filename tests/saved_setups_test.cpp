@@ -82,7 +82,7 @@ bool setImmutable(const fs::path& folder, bool on)
 }
 
 
-// ## Without [extras] saved_setups on, the main menu is the design's: 25
+// Without [extras] saved_setups on, the main menu is the standard one: 25
 // rows, and every draw, sound and native call is what the plug-in makes
 // without the section at all.
 TEST_F(SavedSetupsTest, OffLeavesEveryFrameAsItWas)

@@ -12,7 +12,7 @@ namespace {
 
 std::string bindings() { return sim::bindingsIni(sim::defaultBindings()); }
 
-// The main menu's rows with the workshop: the design's 25, then its two.
+// The main menu's rows with the workshop: the standard 25, then its two.
 std::vector<std::string> workshopRowNames()
 {
   std::vector<std::string> names = mainRowNames();

@@ -24,7 +24,7 @@ struct MenuItem {
 };
 
 constexpr int kMainMenuRows = 25;
-// The extras' rows follow the design's 25, each only when its extra is on:
+// The extras' rows follow the standard 25, each only when its extra is on:
 // "More Parts" and "Vehicle Extras" (workshop), "Saved Setups", then
 // "Settings", always the last.
 constexpr int kMainMenuRowsWithExtras = 29;
@@ -82,7 +82,7 @@ enum MainMenuRow {
   kSettingsRow = 28,
 };
 
-// The rows shown: the design's 25, then the extras' rows that are on, in the
+// The rows shown: the standard 25, then the extras' rows that are on, in the
 // table's order. Settings may turn extras on or off while the main menu is
 // open: the rows are taken afresh at each use.
 namespace {

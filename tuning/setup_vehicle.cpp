@@ -55,7 +55,7 @@ void readWorkshop(int vehicle, Setup& setup)
   }
 }
 
-// After the design's values, which set both custom colours: the palette
+// After the standard values, which set both custom colours: the palette
 // colours under them, and a layer without a custom colour cleared of it.
 int applyWorkshop(int vehicle, const Setup& setup)
 {

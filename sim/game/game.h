@@ -27,7 +27,7 @@ constexpr int kModTypes = 49;
 constexpr std::array<int, 42> kVariantModTypes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                                   14, 15, 16, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
                                                   35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48};
-// The types the design's menus reach, and the slots beyond them: a dump
+// The types the standard menus reach, and the slots beyond them: a dump
 // lists the former always and the latter only where a car has them, so the
 // cars of before dump as they did.
 constexpr int kFirstShopModType = 25;
