@@ -470,7 +470,12 @@ std::string withSlot(const std::string& bytes, int slot, const Setup* setup)
     const std::size_t end = lines[found.end - 1].next;
     result.append(bytes, copied, begin - copied);
     if (!placed) {
-      result += section;
+      // In the old section's place the new one ends its lines as the old
+      // one's last line did: a lone CR, the file's first break, written
+      // before an LF that follows would join it and swallow a line.
+      const TextLine& last = lines[found.end - 1];
+      const std::string oldBreak = bytes.substr(last.end, last.next - last.end);
+      result += oldBreak.empty() || oldBreak == lineEnd ? section : setupSection(slot, *setup, oldBreak.c_str());
       placed = true;
     }
     copied = end;
