@@ -449,6 +449,7 @@ std::string withSlot(const std::string& bytes, int slot, const Setup* setup)
   std::string result;
   std::size_t copied = 0;  // bytes before this are in result or dropped
   bool placed = setup == nullptr;
+  std::size_t placedEnd = 0;  // where the new section ends in result, once placed in another's place
   const std::vector<Section> sections = sectionsOf(bytes, lines);
   for (std::size_t s = 0; s < sections.size(); ++s) {
     const Section& found = sections[s];
@@ -477,10 +478,17 @@ std::string withSlot(const std::string& bytes, int slot, const Setup* setup)
       const std::string oldBreak = bytes.substr(last.end, last.next - last.end);
       result += oldBreak.empty() || oldBreak == lineEnd ? section : setupSection(slot, *setup, oldBreak.c_str());
       placed = true;
+      placedEnd = result.size();
     }
     copied = end;
   }
   result.append(bytes, copied, std::string::npos);
+  // Copies of the slot that stood after the old section are gone, so a lone
+  // CR ending the new one may now meet an LF: the two would read as one
+  // break and swallow the line that follows. The CR takes that LF's place
+  // in a CR LF of its own.
+  if (placedEnd > 0 && placedEnd < result.size() && result[placedEnd - 1] == '\r' && result[placedEnd] == '\n')
+    result.insert(placedEnd, 1, '\n');
   if (!placed) {
     if (!endsAtLineStart(result)) result += lineEnd;
     // A blank line between what is there and the new section, as a player
