@@ -27,7 +27,7 @@ constexpr int kMainMenuRows = 25;
 // The extras' rows follow the standard 25, each only when its extra is on:
 // "More Parts" and "Vehicle Extras" (workshop), "Saved Setups", then
 // "Settings", always the last.
-constexpr int kMainMenuRowsWithExtras = 29;
+constexpr int kMainMenuRowsWithExtras = kMainMenuRows + 4;
 
 // A mod-slot row, named as modTypes names the type.
 constexpr MenuItem slotRow(int type) { return {modTypeOf(type).name, true, true, type}; }

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "sim/game/utf8.h"
@@ -23,11 +28,34 @@ namespace {
 // dumps say 0.4 rather than 0.4000000059604645.
 double shortest(float value) {
   char text[32];
+#if defined(__cpp_lib_to_chars)
   auto [end, error] = std::to_chars(text, text + sizeof text, value);
   if (error != std::errc()) return value;
   double result = 0;
   std::from_chars(text, end, result);
   return result;
+#else
+  // A library without the floating-point conversions (Emscripten's libc++):
+  // the fewest digits that read back as the float, correctly rounded, which
+  // is the same decimal. Formatting them is slow there (its long double is
+  // done in software), and a menu draws the same few values every frame: a
+  // value is worked out once.
+  static std::unordered_map<std::uint32_t, double> known;  // by the float's bits: 0 and -0 differ
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  if (const auto found = known.find(bits); found != known.end()) return found->second;
+  double result = value;
+  for (int digits = 1; digits < 10; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) {
+      result = std::strtod(text, nullptr);
+      break;
+    }
+  }
+  if (known.size() >= 4096) known.clear();
+  known.emplace(bits, result);
+  return result;
+#endif
 }
 
 json drawToJson(const Draw& draw) {
@@ -204,10 +232,10 @@ nlohmann::ordered_json Session::dump() {
   const Vehicle* vehicle = game_.currentVehicle();
   json record{{"frame", host_->frame()},
               {"tick", tick()},
-              {"draws", draws},
-              {"sounds", sounds},
-              {"disabledControlGroups", disabledGroups},
-              {"disabledControls", disabledControls},
+              {"draws", std::move(draws)},
+              {"sounds", std::move(sounds)},
+              {"disabledControlGroups", std::move(disabledGroups)},
+              {"disabledControls", std::move(disabledControls)},
               {"player",
                {{"inVehicle", game_.player.inVehicle},
                 {"dead", game_.player.dead},

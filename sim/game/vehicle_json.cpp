@@ -128,7 +128,9 @@ Rgb readRgb(const json& value, const std::string& path) {
 template <typename Allowed, typename Set>
 void readNumbered(const json& value, const std::string& path, const Allowed& allowed, Set set) {
   if (!value.is_object()) throw VehicleFieldError(path, std::string("must be an object, not ") + value.type_name());
-  for (const auto& [key, entry] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& key = item.key();
+    const json& entry = item.value();
     auto match = std::find_if(allowed.begin(), allowed.end(), [&](int n) { return std::to_string(n) == key; });
     if (match == allowed.end()) throw VehicleFieldError(path + "." + key, "is not a known entry of " + path);
     set(*match, entry, path + "." + key);

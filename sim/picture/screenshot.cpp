@@ -337,6 +337,8 @@ FaceLayout faceLayout(int font)
           static_cast<float>(ascent) * perLine};
 }
 
+std::string faceFile(int font) { return faceSpec(font).file; }
+
 Image renderScreen(const DisplayList& draws, int width, int height)
 {
   if (width <= 0 || height <= 0) throw ScreenshotError("bad screen size " + std::to_string(width) + "x" + std::to_string(height));

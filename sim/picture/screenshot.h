@@ -63,6 +63,8 @@ struct FaceLayout {
 constexpr float kTextLeadingLines = 0.337f;
 // Throws ScreenshotError when the font cannot be read.
 FaceLayout faceLayout(int font);
+// The file of the face a font is painted in, in kFontDir, without reading it.
+std::string faceFile(int font);
 
 // A picture of width x height pixels, the display's size, which need not be
 // the resolution the game reports. Throws ScreenshotError when a font cannot

@@ -20,6 +20,10 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import puppeteer from 'puppeteer-core';
+import {
+  sleep, lastFrame, rowsOf, highlighted, title, waitForFrame, panelCell, panelText, press, pressUntilHighlighted,
+  backToMainMenu,
+} from './driving.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, '../..');
@@ -41,8 +45,6 @@ const SHIFT = 1; // pixels the picture may lie off, each way
 const MAX_BLOCK_DIFFERENCE = 40; // 0..255, the worst block's worst channel
 const MAX_FLAT_DIFFERENCE = 3; // the same, over blocks the picture paints in one colour
 const MAX_MEAN_DIFFERENCE = 1; // 0..255, over every pixel and channel
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function gameFolder() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'torvane-web-'));
@@ -177,73 +179,6 @@ async function assertCanvasMatchesPicture(page, what, t) {
     `${what}: canvas and picture of frame ${result.frame} differ: ${summary}`);
   t.diagnostic(`${what}: ${summary}`);
   return result;
-}
-
-// The frame the page painted last, read from the page.
-const lastFrame = (page) => page.evaluate(() => window.torvane.frame);
-
-// The menu rows of a frame: a text followed by its band; the highlighted band
-// is the lighter one.
-function rowsOf(frame) {
-  const rows = [];
-  for (let i = 0; i + 1 < frame.draws.length; ++i) {
-    const [text, rect] = [frame.draws[i], frame.draws[i + 1]];
-    if (text.kind !== 'text' || rect.kind !== 'rect') continue;
-    rows.push({ text: text.text, x: text.x, title: text.font === 1, highlighted: rect.color.join() === '50,50,50,180' });
-    ++i;
-  }
-  return rows;
-}
-const highlighted = (frame) => rowsOf(frame).find((r) => r.highlighted)?.text;
-const title = (frame) => rowsOf(frame).find((r) => r.title)?.text;
-
-// Waits, frame by frame, until the page's last frame passes the test.
-async function waitForFrame(page, check, what, timeout = 5000) {
-  const start = Date.now();
-  for (;;) {
-    const frame = await lastFrame(page);
-    if (frame && check(frame)) return frame;
-    if (Date.now() - start > timeout) assert.fail(`${what}: not seen within ${timeout} ms (last frame ${JSON.stringify(frame && rowsOf(frame))})`);
-    await sleep(30);
-  }
-}
-
-const panelCell = (page, field) =>
-  page.$eval(`#vehicle tr[data-field="${field}"] td`, (td) => td.textContent);
-const panelText = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
-
-// A key pressed as a person presses it: down, a moment, up.
-async function press(page, key, heldMs = 50, afterMs = 180) {
-  await page.keyboard.down(key);
-  await sleep(heldMs);
-  await page.keyboard.up(key);
-  await sleep(afterMs);
-}
-
-// Presses the key until the row is highlighted, as a player watching the
-// screen does; each press must move the cursor (a slow machine may let a
-// press last long enough to step twice).
-async function pressUntilHighlighted(page, key, row, limit = 25) {
-  for (let i = 0; i < limit; ++i) {
-    const before = await lastFrame(page);
-    if (highlighted(before) === row) return before;
-    await press(page, key);
-    await waitForFrame(page, (f) => highlighted(f) !== highlighted(before), `${key} moving the cursor off ${highlighted(before)}`);
-  }
-  return waitForFrame(page, (f) => highlighted(f) === row, `${row} highlighted`);
-}
-
-// Back out to the main menu, menu by menu, watching the title; a back that
-// lasted long enough to close the main menu too is made good with F4.
-async function backToMainMenu(page) {
-  for (let i = 0; i < 6; ++i) {
-    const before = title(await lastFrame(page));
-    if (before === 'Torvane v0.8') return;
-    await press(page, before === undefined ? 'F4' : 'Backspace', 30, 100);
-    await waitForFrame(page, (f) => title(f) !== before, `leaving ${before}`);
-    await sleep(300);
-  }
-  assert.fail('the main menu did not come back');
 }
 
 // In the page: a second socket that records every frame the server sends,

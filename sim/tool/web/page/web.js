@@ -5,9 +5,10 @@
 // the browser's key presses and releases to the game as they happen.
 'use strict';
 
-// What the page knows, also for whoever inspects it: the server's hello, the
-// last frame painted and how many have been.
-const torvane = (window.torvane = { hello: null, frame: null, painted: 0, fontsReady: null });
+// What the page knows, also for whoever inspects it: the game's hello, the
+// last frame painted, how many have been, the time painting them took and
+// when the first was.
+const torvane = (window.torvane = { hello: null, frame: null, painted: 0, paintMs: 0, readyAt: null, fontsReady: null });
 
 // [SECTION] Painting the display list
 
@@ -246,10 +247,14 @@ function show() {
   const frame = pending;
   pending = null;
   if (!frame) return;
+  const start = performance.now();
   paint(frame);
   torvane.frame = frame;
   torvane.painted += 1;
   showPanel(frame);
+  torvane.paintMs += performance.now() - start;
+  // Since the page began loading: when the player first saw the game.
+  if (torvane.readyAt === null) torvane.readyAt = performance.now();
 }
 
 async function loadFonts(hello) {
@@ -290,10 +295,9 @@ function ownedByGame(code, key) {
 }
 
 const down = new Map(); // event.code -> virtual key, for every key the game was told is down
-let socket = null;
 
 function send(message) {
-  if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
+  if (transport) transport.send(message);
 }
 
 function onKeyDown(event) {
@@ -378,34 +382,52 @@ requestAnimationFrame(pollPad);
 
 // [SECTION] The connection
 
+// The game is torvane-sim web's, over a WebSocket, or one inside the page:
+// the static site (scripts/try) loads local.js before this file, which runs
+// the plug-in and the stand-in game as WebAssembly and takes the same
+// messages. Either way a transport has send(message) and hands the game's
+// messages to receive().
+let transport = null;
+
 function setConnection(text, ok) {
   const element = document.getElementById('connection');
   element.textContent = text;
   element.classList.toggle('down', !ok);
 }
 
+async function receive(message) {
+  if (message.type === 'hello') {
+    torvane.fontsReady = loadFonts(message);
+    await torvane.fontsReady;
+    torvane.hello = message;
+    setConnection('Live', true);
+  } else if (message.type === 'frame' && torvane.hello) {
+    if (!pending) requestAnimationFrame(show);
+    pending = message;
+  }
+}
+
+// The game went away (the server stopped, or the page's game stopped): no
+// key stays held for when it is back.
+function lost(text) {
+  down.clear();
+  padDown.clear();
+  setConnection(text, false);
+}
+
 function connect() {
   const url = new URL('socket', window.location.href);
   url.protocol = url.protocol === 'https:' ? 'wss:' : 'ws:';
-  socket = new WebSocket(url);
-  socket.addEventListener('message', async (event) => {
-    const message = JSON.parse(event.data);
-    if (message.type === 'hello') {
-      torvane.fontsReady = loadFonts(message);
-      await torvane.fontsReady;
-      torvane.hello = message;
-      setConnection('Live', true);
-    } else if (message.type === 'frame' && torvane.hello) {
-      if (!pending) requestAnimationFrame(show);
-      pending = message;
-    }
-  });
+  const socket = new WebSocket(url);
+  transport = {
+    send: (message) => socket.readyState === WebSocket.OPEN && socket.send(JSON.stringify(message)),
+  };
+  socket.addEventListener('message', (event) => receive(JSON.parse(event.data)));
   socket.addEventListener('close', () => {
-    down.clear();
-    padDown.clear();
-    setConnection('Not connected: is torvane-sim web still running? Trying again…', false);
+    lost('Not connected: is torvane-sim web still running? Trying again…');
     setTimeout(connect, 1000);
   });
 }
 
-connect();
+if (window.torvaneLocal) transport = window.torvaneLocal.connect({ receive, lost, setConnection });
+else connect();
