@@ -1,8 +1,10 @@
-// The page of torvane-sim web. It paints each frame the server pushes on the
-// canvas the way torvane-sim's pictures are painted (same faces, sizes,
-// positions, colours and alpha, at the display size the server announces),
-// shows the player, the vehicle, the keys held and the last sounds, and sends
-// the browser's key presses and releases to the game as they happen.
+// The page of torvane-sim web, and of the static site (scripts/try), where
+// local.js runs the game inside the page instead of the server. It paints
+// each frame the game sends on the canvas the way torvane-sim's pictures are
+// painted (same faces, sizes, positions, colours and alpha, at the display
+// size the game announces), shows the player, the vehicle, the keys held and
+// the last sounds, and sends the browser's key presses and releases to the
+// game as they happen.
 'use strict';
 
 // What the page knows, also for whoever inspects it: the game's hello, the
