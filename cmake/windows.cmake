@@ -84,9 +84,9 @@ target_link_libraries(Torvane PRIVATE ${TORVANE_HOST_IMPORTS} ${TORVANE_INI_LIBR
 # The GCC runtime linked in is the module's own: its entry frees what that
 # copy would leave behind at unload.
 target_compile_definitions(Torvane PRIVATE TORVANE_OWN_CXX_RUNTIME=1)
-# What a player downloads is held to a budget (scripts/release): -O2 in
-# place of the release's -O3, whose inlined string building made the module
-# 22 KB larger for no frame a player could tell apart; the Linux build,
-# which the benchmarks measure, keeps its flags.
+# What a player downloads is held to a budget (scripts/release): -O2
+# whatever the build type asks, since -O3's inlined string building made the
+# module 22 KB larger for no frame a player could tell apart; the Linux
+# build, which the benchmarks measure, keeps its flags.
 target_compile_options(Torvane PRIVATE -O2)
 add_dependencies(Torvane ScriptHookVImports)
