@@ -63,6 +63,20 @@ async function launch(profile) {
   });
 }
 
+// The site served (`missing` files answering 404) and a browser of its own,
+// both gone when the test ends.
+async function siteInBrowser(t, missing = []) {
+  const { server, url } = await serve(site, missing);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvane-chromium-'));
+  const browser = await launch(profile);
+  t.after(async () => {
+    await browser.close().catch(() => {});
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  });
+  return { browser, url };
+}
+
 // A page that records its script errors, with a synthetic pad in the
 // standard mapping in place of the browser's (none until plugged in).
 async function openPage(browser, url) {
@@ -97,14 +111,6 @@ async function setTextarea(page, id, text) {
 
 test('the static site in headless Chromium', { timeout: 180000 }, async (t) => {
   assert.ok(fs.existsSync(path.join(site, 'index.html')), `no site in ${site}: run scripts/try`);
-  const { server, url } = await serve(site);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvane-chromium-'));
-  let browser;
-  t.after(async () => {
-    if (browser) await browser.close().catch(() => {});
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  });
 
   await t.test('at most 2 MB, all of it', () => {
     const bytes = siteBytes(site);
@@ -112,7 +118,7 @@ test('the static site in headless Chromium', { timeout: 180000 }, async (t) => {
     assert.ok(bytes <= SITE_BUDGET, `the site is ${bytes} bytes, over its budget of ${SITE_BUDGET}`);
   });
 
-  browser = await launch(profile);
+  const { browser, url } = await siteInBrowser(t);
   let page = await openPage(browser, url);
   t.diagnostic(`the first frame painted ${page.readyMs.toFixed(0)} ms after the page began loading`);
 
@@ -237,14 +243,7 @@ test('the static site in headless Chromium', { timeout: 180000 }, async (t) => {
 });
 
 test('a site without its module says so on the page', { timeout: 60000 }, async (t) => {
-  const { server, url } = await serve(site, ['torvane.wasm']);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvane-chromium-'));
-  const browser = await launch(profile);
-  t.after(async () => {
-    await browser.close().catch(() => {});
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  });
+  const { browser, url } = await siteInBrowser(t, ['torvane.wasm']);
   const page = await browser.newPage();
   await page.goto(url);
   await page.waitForFunction(() => /could not load/.test(document.getElementById('connection').textContent));
@@ -269,14 +268,7 @@ test('the same keys give the same dumps as the native build', { timeout: 60000 }
   const { stdout } = await promisify(execFile)(torvaneSim, ['run', '--game-dir', dir, path.join(dir, 'same.tvs')]);
   const native = stdout.trim().split('\n').map((line) => JSON.parse(line));
 
-  const { server, url } = await serve(site);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvane-chromium-'));
-  const browser = await launch(profile);
-  t.after(async () => {
-    await browser.close().catch(() => {});
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  });
+  const { browser, url } = await siteInBrowser(t);
   const page = await browser.newPage();
   await page.goto(url);
   await page.waitForFunction(() => typeof window.createTorvane === 'function');
