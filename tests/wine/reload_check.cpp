@@ -117,32 +117,14 @@ std::uint64_t committedPrivateBytes()
   return total;
 }
 
-// One entry of the system's handle table as NtQuerySystemInformation gives
-// it for class 64 (SystemExtendedHandleInformation), and the table's head.
-struct SystemHandle {
-  void* object;
-  ULONG_PTR processId;
-  ULONG_PTR value;
-  ULONG access;
-  USHORT creatorBackTraceIndex;
-  USHORT typeIndex;
-  ULONG attributes;
-  ULONG reserved;
-};
-struct SystemHandles {
-  ULONG_PTR count;
-  ULONG_PTR reserved;
-  SystemHandle handles[1];
-};
-constexpr ULONG kSystemExtendedHandleInformation = 64;
-constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
-
-extern "C" __declspec(dllimport) LONG WINAPI NtQuerySystemInformation(ULONG, void*, ULONG, ULONG*);
-
 // The process's open handles. Windows counts them for GetProcessHandleCount;
-// Wine answers 0 there, so then they are counted in the system's handle
-// table, read into memory of its own that is given back at once: the heaps
-// stay as they were.
+// Wine answers 0 there, so then each handle value is asked about in turn,
+// which asks the server about this process alone. The system's handle table
+// (NtQuerySystemInformation, class 64) would answer too, but Wine 8's server,
+// walking every process's table while another Wine process starts or ends,
+// now and then goes down and takes every Wine process with it (each ends with
+// status 0, mid-run). Wine hands out the lowest free value, so the values in
+// use stay packed near the bottom: a long run of unused ones ends the count.
 bool countHandles(std::uint64_t& handles)
 {
   DWORD count = 0;
@@ -150,18 +132,19 @@ bool countHandles(std::uint64_t& handles)
     handles = count;
     return true;
   }
-  for (ULONG size = 1 << 20; size <= (1u << 30); size *= 2) {
-    auto* table = static_cast<SystemHandles*>(VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-    if (!table) return false;
-    const LONG status = NtQuerySystemInformation(kSystemExtendedHandleInformation, table, size, nullptr);
-    if (status == 0) {
-      handles = 0;
-      for (ULONG_PTR i = 0; i < table->count; ++i) handles += table->handles[i].processId == GetCurrentProcessId();
+  constexpr std::uintptr_t kStep = 4, kUnusedRun = 4096, kLast = std::uintptr_t{1} << 24;
+  handles = 0;
+  std::uintptr_t unused = 0;
+  for (std::uintptr_t value = kStep; value <= kLast && unused < kUnusedRun; value += kStep) {
+    DWORD flags = 0;
+    if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) {
+      ++handles;
+      unused = 0;
+    } else {
+      ++unused;
     }
-    VirtualFree(table, 0, MEM_RELEASE);
-    if (status != kInfoLengthMismatch) return status == 0;
   }
-  return false;
+  return handles > 0;
 }
 
 Footprint footprint()
