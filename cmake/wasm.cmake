@@ -25,10 +25,8 @@ add_link_options(-fexceptions)
 
 # The plug-in as the Windows build has it: our own INI reader (inih has no
 # WebAssembly build in Debian), POSIX files (Emscripten's file system).
-file(GLOB WASM_PLUGIN_SOURCES CONFIGURE_DEPENDS host/*.cpp menu/*.cpp tuning/*.cpp)
-list(FILTER WASM_PLUGIN_SOURCES EXCLUDE REGEX ".*/host/ini_file_[a-z]+\\.cpp$")
-list(APPEND WASM_PLUGIN_SOURCES host/ini_file_own.cpp host/posix/file_store.cpp)
-add_library(torvane_plugin STATIC ${WASM_PLUGIN_SOURCES})
+add_library(torvane_plugin STATIC ${TORVANE_FRAMEWORK_SOURCES} ${TORVANE_TUNING_SOURCES} ${TORVANE_INI_OWN}
+                                  ${TORVANE_POSIX_FILE_STORE})
 target_include_directories(torvane_plugin PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 # The stand-in: host and game, what a session drives, the pictures' face

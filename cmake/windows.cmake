@@ -39,9 +39,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(ScriptHookVImports DEPENDS ${TORVANE_HOST_IMPORTS})
 
-file(GLOB TORVANE_PLUGIN_SOURCES CONFIGURE_DEPENDS host/*.cpp menu/*.cpp tuning/*.cpp)
-list(FILTER TORVANE_PLUGIN_SOURCES EXCLUDE REGEX ".*/host/ini_file_[a-z]+\\.cpp$")
-list(APPEND TORVANE_PLUGIN_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/host/windows/file_store.cpp)
+set(TORVANE_PLUGIN_SOURCES ${TORVANE_FRAMEWORK_SOURCES} ${TORVANE_TUNING_SOURCES} ${TORVANE_WINDOWS_FILE_STORE})
 
 # inih where the target has it (a developer on Windows with it installed),
 # else our own reader, which answers the same.
@@ -50,11 +48,11 @@ find_library(TORVANE_INIREADER_LIBRARY INIReader)
 find_library(TORVANE_INIH_LIBRARY inih)
 if(TORVANE_INIREADER_INCLUDE AND TORVANE_INIREADER_LIBRARY AND TORVANE_INIH_LIBRARY)
   message(STATUS "Torvane.asi reads its INI with inih")
-  set(TORVANE_INI_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/host/ini_file_inih.cpp)
+  set(TORVANE_INI_SOURCE ${TORVANE_INI_INIH})
   set(TORVANE_INI_LIBRARIES ${TORVANE_INIREADER_LIBRARY} ${TORVANE_INIH_LIBRARY})
 else()
   message(STATUS "Torvane.asi reads its INI with its own reader (no inih for the target)")
-  set(TORVANE_INI_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/host/ini_file_own.cpp)
+  set(TORVANE_INI_SOURCE ${TORVANE_INI_OWN})
   set(TORVANE_INI_LIBRARIES)
 endif()
 # torvane-sim reads the bindings with the same reader (sim/CMakeLists.txt).

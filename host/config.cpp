@@ -115,7 +115,7 @@ std::string loadConfig()
   closeIni(ini);
   fileBindings = keyBindings;
   fileExtras = extras;
-  startLog();
+  startLog(extras.log);
   if (extras.log) {
     logLine(std::string(kConfigFileName) + " read: " + configurationRead());
     if (badLine > 0)

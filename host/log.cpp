@@ -1,7 +1,6 @@
 // Torvane.log, appended through the file store, a line at a time.
 #include "host/log.h"
 
-#include "host/config.h"
 #include "host/file_store.h"
 #include "host/host_api.h"
 #include "host/version.h"
@@ -9,7 +8,7 @@
 namespace {
 
 // The run's state, the script fibre's: set by startLog, reset by stopLog.
-bool logging = false;     // extras.log was on at start, and nothing failed since
+bool logging = false;     // the log was on at start, and nothing failed since
 std::size_t logSize = 0;  // the file's bytes as far as this run knows them
 
 void append(const std::string& text)
@@ -23,9 +22,9 @@ std::string stamped(const std::string& text) { return std::to_string(GetTickCoun
 
 } // namespace
 
-void startLog()
+void startLog(bool on)
 {
-  logging = extras.log;
+  logging = on;
   logSize = 0;
   if (!logging) return;
   std::string bytes, reason;

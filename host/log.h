@@ -16,9 +16,10 @@ constexpr const char* kLogFileName = "Torvane.log";
 constexpr std::size_t kLogLimit = 64 * 1024;
 constexpr std::size_t kLogRestart = 60 * 1024;
 
-// At script start, once the configuration is read: nothing unless
-// extras.log; else begins the run's part of the log with the version.
-void startLog();
+// At script start, once the configuration is read, with [extras] log, and
+// again when Settings turns it over: off, the run writes nothing more; on,
+// begins the run's part of the log with the version.
+void startLog(bool on);
 
 // Adds a line to the log; nothing when the log is off, full, or could not be
 // written (a log that fails says nothing: it is no one's business in game).

@@ -85,7 +85,10 @@ ChoiceInput readChoiceInput(int& cursor, int rowCount, int vehicle)
       playNavSound();
       return ChoiceInput::leave;
     }
-    if ((select || !back) && car != CarCheck::same) return ChoiceInput::none;
+    if ((select || !back) && car != CarCheck::same) {
+      dropPress();
+      return ChoiceInput::none;
+    }
   }
   if (select) {
     playSelectSound();

@@ -24,21 +24,15 @@ void listMenu(const char* title, const ListRow* rows, int rowCount)
     });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false;
-    pollButtons(&select, &back, &up, &down);
-    if (select) {
+    const auto select = [&] {
       // The row's menu opens on the car the player sits in now.
       if (checkCar(vehicle) != CarCheck::gone) {
         playSelectSound();
         rows[cursor].open();
       }
-      waitWindow = kActionWaitMs;
-    } else if (back) {
-      playNavSound();
-      return;
-    } else if (up || down) {
-      stepCursor(up, cursor, rowCount, waitWindow);
-    }
+      return true;
+    };
+    if (!endPass(readMenuKeys(), cursor, rowCount, waitWindow, {select})) return;
   }
 }
 
@@ -62,22 +56,19 @@ void carListMenu(const char* title, const CarListRows& rows)
     });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false;
-    pollButtons(&select, &back, &up, &down);
-    if (select) {
+    const auto select = [&] {
+      // A switch is turned from the state this pass read, so only on the
+      // same car; a press on another's rows stays dropped.
       const bool acts = rows.switches ? recheckCar(vehicle) == CarCheck::same : checkCar(vehicle) != CarCheck::gone;
+      if (rows.switches && !acts) dropPress();
       // A menu opened on a car swapped in lists that car's rows: the row
       // must still be one of them.
       if (acts && cursor < (rows.switches ? rowCount : rows.read(vehicle))) {
         playSelectSound();
         rows.select(vehicle, cursor);
       }
-      waitWindow = kActionWaitMs;
-    } else if (back) {
-      playNavSound();
-      return;
-    } else if (up || down) {
-      stepCursor(up, cursor, std::max(rowCount, 1), waitWindow);
-    }
+      return true;
+    };
+    if (!endPass(readMenuKeys(), cursor, std::max(rowCount, 1), waitWindow, {select})) return;
   }
 }

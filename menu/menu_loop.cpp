@@ -21,23 +21,46 @@ void playFrontendSound(const char* name)
 
 } // namespace
 
+namespace {
+
+enum ButtonBit : unsigned { kSelectBit = 1, kBackBit = 2, kUpBit = 4, kDownBit = 8, kLeftBit = 16, kRightBit = 32 };
+unsigned lastHeld = 0;  // the buttons the last poll found held
+unsigned dropped = 0;   // the buttons read as let go until they are
+
+// One button's answer: held as tested, unless its press was dropped and it
+// is still held; a dropped button counts again once a poll finds it let go.
+void storeButton(bool* state, unsigned bit, bool held)
+{
+  if (held) lastHeld |= bit;
+  if (dropped & bit) {
+    if (!held) dropped &= ~bit;
+    held = false;
+  }
+  *state = held;
+}
+
+} // namespace
+
 // A button is its key or its pad button. The release test runs only when
 // back is not held, because a successful one uses up the menu key's release.
 void pollButtons(bool* select, bool* back, bool* up, bool* down, bool* left, bool* right)
 {
+  lastHeld = 0;
   if (select)
-    *select = keyHeld(keyBindings.select) || padHeld(MenuButton::select);
+    storeButton(select, kSelectBit, keyHeld(keyBindings.select) || padHeld(MenuButton::select));
   if (back)
-    *back = keyHeld(keyBindings.back) || padHeld(MenuButton::back) || menuKeyReleased();
+    storeButton(back, kBackBit, keyHeld(keyBindings.back) || padHeld(MenuButton::back) || menuKeyReleased());
   if (up)
-    *up = keyHeld(keyBindings.up) || padHeld(MenuButton::up);
+    storeButton(up, kUpBit, keyHeld(keyBindings.up) || padHeld(MenuButton::up));
   if (down)
-    *down = keyHeld(keyBindings.down) || padHeld(MenuButton::down);
+    storeButton(down, kDownBit, keyHeld(keyBindings.down) || padHeld(MenuButton::down));
   if (left)
-    *left = keyHeld(keyBindings.left) || padHeld(MenuButton::left);
+    storeButton(left, kLeftBit, keyHeld(keyBindings.left) || padHeld(MenuButton::left));
   if (right)
-    *right = keyHeld(keyBindings.right) || padHeld(MenuButton::right);
+    storeButton(right, kRightBit, keyHeld(keyBindings.right) || padHeld(MenuButton::right));
 }
+
+void dropPress() { dropped |= lastHeld; }
 
 bool menuKeyReleased() { return keyReleasedNow(keyBindings.menu) || padMenuReleasedNow(); }
 
@@ -100,6 +123,33 @@ void drawForWindow(std::uint32_t waitWindow, FunctionRef<void()> drawFrame)
 int cursorUp(int cursor, int count) { return cursor == 0 ? count - 1 : cursor - 1; }
 
 int cursorDown(int cursor, int count) { return cursor == count - 1 ? 0 : cursor + 1; }
+
+MenuKeys readMenuKeys(bool leftRight)
+{
+  MenuKeys keys;
+  if (leftRight)
+    pollButtons(&keys.select, &keys.back, &keys.up, &keys.down, &keys.left, &keys.right);
+  else
+    pollButtons(&keys.select, &keys.back, &keys.up, &keys.down);
+  return keys;
+}
+
+bool endPass(const MenuKeys& keys, int& cursor, int rowCount, std::uint32_t& waitWindow, const PassEnd& end)
+{
+  if (keys.select) {
+    if (!end.select()) return false;
+    waitWindow = end.selectWait;
+  } else if (keys.back) {
+    if (end.backSound == BackSound::select)
+      playSelectSound();
+    else
+      playNavSound();
+    return false;
+  } else if (keys.up || keys.down) {
+    stepCursor(keys.up, cursor, rowCount, waitWindow);
+  }
+  return true;
+}
 
 void stepCursor(bool up, int& cursor, int count, std::uint32_t& waitWindow)
 {

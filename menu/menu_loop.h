@@ -17,6 +17,13 @@ constexpr std::uint32_t kActionWaitMs = 150;
 // released (which uses up that release).
 void pollButtons(bool* select, bool* back, bool* up, bool* down, bool* left = nullptr, bool* right = nullptr);
 
+// The press the last poll read is not for this car: a pass that drops it,
+// because the player was moved to another car meanwhile, calls this, and
+// every button that poll found held reads as let go until it is. Without it
+// a held select would act on the next pass, on a row of the new car the
+// player never saw highlighted.
+void dropPress();
+
 // The menu key, or the pad's menu combination, let go less than 100 ms ago;
 // uses up that release.
 bool menuKeyReleased();
@@ -62,6 +69,28 @@ void drawForWindow(std::uint32_t waitWindow, FunctionRef<void()> drawFrame);
 // Cursor steps with wrap-around over count rows.
 int cursorUp(int cursor, int count);
 int cursorDown(int cursor, int count);
+
+// The end of a pass of a menu written by hand, after its drawing phase.
+// readMenuKeys polls select, back (or the menu key's release), up and down,
+// and left and right too when asked; endPass acts on them as every such
+// menu does, the first that holds winning:
+// - select: the menu's select (which plays its own sound when it acts, and
+//   returns false when the menu closes), then a wait of selectWait;
+// - back: the back sound, and the menu closes (endPass returns false);
+// - up, down: stepCursor over rowCount rows.
+// Left and right are the caller's, before endPass.
+struct MenuKeys {
+  bool select = false, back = false, up = false, down = false, left = false, right = false;
+};
+MenuKeys readMenuKeys(bool leftRight = false);
+
+enum class BackSound { nav, select };
+struct PassEnd {
+  FunctionRef<bool()> select;
+  BackSound backSound = BackSound::nav;
+  std::uint32_t selectWait = kActionWaitMs;
+};
+bool endPass(const MenuKeys& keys, int& cursor, int rowCount, std::uint32_t& waitWindow, const PassEnd& end);
 
 // Up or down as every menu takes it (up wins when both are held): the
 // navigation sound, the cursor one row on with wrap-around, and a 150 ms

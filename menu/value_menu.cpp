@@ -49,6 +49,8 @@ void valueAdjusterMenu(const Caption& title, ValueRow* rows, int rowCount, std::
         rows[cursor].value = steppedValue(rows[cursor].value, right);
         write(vehicle, cursor);
         waitWindow = repeatDelay;
+      } else {
+        dropPress();
       }
     } else if (back) {
       playSelectSound();

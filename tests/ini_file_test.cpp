@@ -18,7 +18,7 @@
 
 #include "host/ini_file.h"
 #include "tests/ini_cases.h"
-#include "tuning/settings_file.h"
+#include "host/ini_lines.h"
 
 namespace {
 
@@ -251,34 +251,21 @@ TEST_F(IniFileTest, AgreesWithInihOnAMutatedCorpus)
   EXPECT_GT(withMenuKeyChanged, 400);
 }
 
-// ## What Settings saves (withSettings) is what inih reads back: on the
-// configuration cases and 4000 files mutated from them, the keys set read
-// as set and the other bindings as before. Files whose lines inih cuts
-// otherwise are left out: a NUL byte, a CR alone (inih splits lines at LF
-// only) or a line of 190 bytes or more (read in 199-byte pieces).
+// ## What Settings saves (withIniSettings) is what inih reads back: on the
+// configuration cases and 4000 files mutated from them (NUL bytes, CRs
+// alone and lines read in 199-byte pieces among them), the keys set read as
+// set and the other bindings as before.
 TEST_F(IniFileTest, SettingsSavedReadBackThroughInih)
 {
-  auto cutAlike = [](const std::string& bytes) {
-    std::size_t lineLength = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\0' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) return false;
-      lineLength = bytes[i] == '\n' ? 0 : lineLength + 1;
-      if (lineLength >= 190) return false;
-    }
-    return true;
-  };
   const std::vector<IniSetting> settings = {
       {"config", "menu_key", "116"}, {"extras", "menu_x", "120"}, {"extras", "all_parts", "1"}};
   Mutator mutator(0x73657474696E6773ull);
   const auto& seeds = configurationCases();
-  int checked = 0;
   for (int n = 0; n < 4000 + static_cast<int>(seeds.size()); ++n) {
     const std::string bytes = n < static_cast<int>(seeds.size()) ? seeds[n] : mutator.mutate(seeds[n % seeds.size()]);
-    if (!cutAlike(bytes)) continue;
-    ++checked;
     write(bytes);
     const Reading before = readWithInih(path_);
-    const std::string saved = withSettings(bytes, settings);
+    const std::string saved = withIniSettings(bytes, settings);
     write(saved);
     const INIReader reader(path_);
     const Reading after = readWithInih(path_);
@@ -291,7 +278,6 @@ TEST_F(IniFileTest, SettingsSavedReadBackThroughInih)
                       << ini_cases::escapedBytes(allParts) << "\"";
     if (!same) break;
   }
-  EXPECT_GT(checked, 2000);
 }
 
 } // namespace

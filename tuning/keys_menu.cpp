@@ -94,7 +94,7 @@ void rebind(int row, std::uint32_t code)
 void keysMenu()
 {
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
   for (;;) {
     if (checkCar(vehicle) == CarCheck::gone) {
@@ -104,24 +104,18 @@ void keysMenu()
     drawForWindow(waitWindow, [&] { drawKeysMenu(cursor, -1); });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false;
-    pollButtons(&select, &back, &up, &down);
-    if (select) {
+    const auto select = [&] {
       playSelectSound();
       const std::string label = bindingLabel(kBindingKeys[cursor].name);
       showStatus("Press the new " + label + "; Escape keeps " + keyName(boundKey(cursor)) + ".");
       const std::uint32_t code = waitForKey(cursor, vehicle);
       if (code == 0) {
         showStatus(kNotInVehicle);
-        return;
+        return false;
       }
       rebind(cursor, code);
-      waitWindow = 150;
-    } else if (back) {
-      playNavSound();
-      return;
-    } else if (up || down) {
-      stepCursor(up, cursor, kBindingRows, waitWindow);
-    }
+      return true;
+    };
+    if (!endPass(readMenuKeys(), cursor, kBindingRows, waitWindow, {select})) return;
   }
 }

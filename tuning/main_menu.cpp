@@ -2,6 +2,7 @@
 // player's vehicle, the entry to every other menu.
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "host/config.h"
@@ -15,26 +16,55 @@
 #include "tuning/mod_types.h"
 #include "tuning/tuning.h"
 
-// One row of the main menu.
+// One row of the main menu: what it shows, when the car offers it, when an
+// extra adds it, and what select does on it.
 struct MenuItem {
   const char* name;  // the caption, and the title of the mod-slot menu it opens
-  bool available;    // drawn bright and selectable; recomputed every pass
-  bool isModSlot;
   int modType;       // the game's modification type, -1 for other rows
+  // Whether the car offers the row (null: every car does); a row not on
+  // offer is dimmed, and select does nothing on it.
+  bool (*offered)(const MenuItem& item, int vehicle);
+  void (*act)(const MenuItem& item, int vehicle);  // select on the row, on the car the player sits in
+  bool Extras::*shownBy;  // the extra that adds the row, or null for the standard rows
+  bool available;    // drawn bright and selectable; recomputed every pass
 };
 
-constexpr int kMainMenuRows = 25;
-// The extras' rows follow the standard 25, each only when its extra is on:
-// "More Parts" and "Vehicle Extras" (workshop), "Saved Setups", then
-// "Settings", always the last.
-constexpr int kMainMenuRowsWithExtras = kMainMenuRows + 4;
+namespace {
+
+// A slot without variants, or a single livery, leaves nothing to choose.
+bool hasVariants(const MenuItem& item, int vehicle) { return callNativeInt(native::modCount, vehicle, item.modType) > 0; }
+bool hasLiveries(const MenuItem&, int vehicle) { return callNativeInt(native::liveryCount, vehicle) > 1; }
+
+void openModSlot(const MenuItem& item, int) { modSlotMenu(item.modType, item.name); }
+void repair(const MenuItem&, int vehicle) { callNative(native::repairVehicle, vehicle); }
+void maxOut(const MenuItem&, int vehicle) { maxOutAndRandomize(vehicle); }
+int mainMenuRowCount();
+void openSettings(const MenuItem&, int)
+{
+  settingsMenu();
+  // Saved Setups may have come or gone above it: the cursor stays on
+  // Settings, the last row.
+  mainMenuPos = mainMenuRowCount() - 1;
+}
+
+// A row that opens a menu of its own.
+template <void (*menu)()>
+void opensMenu(const MenuItem&, int)
+{
+  menu();
+}
 
 // A mod-slot row, named as modTypes names the type.
-constexpr MenuItem slotRow(int type) { return {modTypeOf(type).name, true, true, type}; }
+constexpr MenuItem slotRow(int type) { return {modTypeOf(type).name, type, hasVariants, openModSlot, nullptr, true}; }
+constexpr MenuItem row(const char* name, void (*act)(const MenuItem&, int), bool Extras::*shownBy = nullptr)
+{
+  return {name, -1, nullptr, act, shownBy, true};
+}
 
-// The table's order is also what select does: see runRowAction. Rows of
-// extras that are off are left out of the menu (itemShown).
-MenuItem mainMenuItems[kMainMenuRowsWithExtras] = {
+// The standard 25 rows, then the extras' rows, each only when its extra is
+// on: "More Parts" and "Vehicle Extras" (workshop), "Saved Setups", then
+// "Settings", always the last.
+MenuItem mainMenuItems[] = {
     slotRow(kArmor),
     slotRow(kBrakes),
     slotRow(kFrontBumper),
@@ -46,72 +76,47 @@ MenuItem mainMenuItems[kMainMenuRowsWithExtras] = {
     slotRow(kFenderRight),
     slotRow(kGrille),
     slotRow(kHood),
-    {"Lights", true, false, -1},
-    {"Livery", true, false, -1},
-    {"Paint", true, false, -1},
-    {"Plate", true, false, -1},
+    row("Lights", opensMenu<lightsMenu>),
+    {"Livery", -1, hasLiveries, opensMenu<liveryMenu>, nullptr, true},
+    row("Paint", opensMenu<paintMenu>),
+    row("Plate", opensMenu<plateMenu>),
     slotRow(kRoof),
     slotRow(kSkirt),
     slotRow(kSpoiler),
     slotRow(kSuspension),
     slotRow(kTransmission),
-    {"Turbo", true, false, -1},
-    {"Wheels", true, false, -1},
-    {"Windows", true, false, -1},
-    {"Repair Vehicle", true, false, -1},
-    {"Max Out & Random Look", true, false, -1},
-    {"More Parts", true, false, -1},
-    {"Vehicle Extras", true, false, -1},
-    {"Saved Setups", true, false, -1},
-    {"Settings", true, false, -1},
+    row("Turbo", opensMenu<turboMenu>),
+    row("Wheels", opensMenu<wheelsMenu>),
+    row("Windows", opensMenu<windowTintMenu>),
+    row("Repair Vehicle", repair),
+    row("Max Out & Random Look", maxOut),
+    row("More Parts", opensMenu<morePartsMenu>, &Extras::workshop),
+    row("Vehicle Extras", opensMenu<vehicleExtrasMenu>, &Extras::workshop),
+    row("Saved Setups", opensMenu<savedSetupsMenu>, &Extras::savedSetups),
+    row("Settings", openSettings, &Extras::settings),
 };
+constexpr int kMainMenuItems = static_cast<int>(std::size(mainMenuItems));
 
-enum MainMenuRow {
-  kLightsRow = 11,
-  kLiveryRow = 12,
-  kPaintRow = 13,
-  kPlateRow = 14,
-  kTurboRow = 20,
-  kWheelsRow = 21,
-  kWindowsRow = 22,
-  kRepairRow = 23,
-  kMaxOutRow = 24,
-  kMorePartsRow = 25,
-  kVehicleExtrasRow = 26,
-  kSavedSetupsRow = 27,
-  kSettingsRow = 28,
-};
-
-// The rows shown: the standard 25, then the extras' rows that are on, in the
-// table's order. Settings may turn extras on or off while the main menu is
-// open: the rows are taken afresh at each use.
-namespace {
+// The rows shown: the standard rows, then the extras' rows that are on, in
+// the table's order. Settings may turn extras on or off while the main menu
+// is open: the rows are taken afresh at each use.
 bool itemShown(int item)
 {
-  switch (item) {
-    case kMorePartsRow:
-    case kVehicleExtrasRow:
-      return extras.workshop;
-    case kSavedSetupsRow:
-      return extras.savedSetups;
-    case kSettingsRow:
-      return extras.settings;
-    default:
-      return true;
-  }
+  const MenuItem& entry = mainMenuItems[item];
+  return entry.shownBy == nullptr || extras.*entry.shownBy;
 }
 
 int mainMenuRowCount()
 {
   int count = 0;
-  for (int item = 0; item < kMainMenuRowsWithExtras; ++item) count += itemShown(item) ? 1 : 0;
+  for (int item = 0; item < kMainMenuItems; ++item) count += itemShown(item) ? 1 : 0;
   return count;
 }
 
 // The item of mainMenuItems a shown row is.
 int mainMenuItemAt(int row)
 {
-  for (int item = 0; item < kMainMenuRowsWithExtras; ++item)
+  for (int item = 0; item < kMainMenuItems; ++item)
     if (itemShown(item) && row-- == 0) return item;
   return 0;
 }
@@ -139,14 +144,13 @@ float slideStep(float x, bool open)
   return x != kClosedLeft ? x * 0.8f - 80.0f : x;
 }
 
-// Categories the vehicle does not offer are dimmed: a slot without variants,
-// or a single livery, which leaves nothing to choose.
+// Categories the vehicle does not offer are dimmed. The game is asked of
+// every mod slot first, then of the other rows.
 void refreshAvailability(int vehicle)
 {
-  for (MenuItem& item : mainMenuItems) {
-    if (item.isModSlot) item.available = callNativeInt(native::modCount, vehicle, item.modType) > 0;
-  }
-  mainMenuItems[kLiveryRow].available = callNativeInt(native::liveryCount, vehicle) > 1;
+  for (bool slots : {true, false})
+    for (MenuItem& item : mainMenuItems)
+      if (item.offered != nullptr && (item.modType >= 0) == slots) item.available = item.offered(item, vehicle);
 }
 
 void drawMainMenuFrame(const Caption& title, float left)
@@ -176,59 +180,6 @@ void drawMainMenuFrame(const Caption& title, float left)
   }
 }
 
-void runRowAction(int row, int vehicle)
-{
-  const MenuItem& item = mainMenuItems[row];  // row: an item of mainMenuItems
-  if (item.isModSlot) {
-    modSlotMenu(item.modType, item.name);
-    return;
-  }
-  switch (row) {
-    case kLightsRow:
-      lightsMenu();
-      break;
-    case kLiveryRow:
-      liveryMenu();
-      break;
-    case kPaintRow:
-      paintMenu();
-      break;
-    case kPlateRow:
-      plateMenu();
-      break;
-    case kTurboRow:
-      turboMenu();
-      break;
-    case kWheelsRow:
-      wheelsMenu();
-      break;
-    case kWindowsRow:
-      windowTintMenu();
-      break;
-    case kRepairRow:
-      callNative(native::repairVehicle, vehicle);
-      break;
-    case kMaxOutRow:
-      maxOutAndRandomize(vehicle);
-      break;
-    case kMorePartsRow:
-      morePartsMenu();
-      break;
-    case kVehicleExtrasRow:
-      vehicleExtrasMenu();
-      break;
-    case kSavedSetupsRow:
-      savedSetupsMenu();
-      break;
-    case kSettingsRow:
-      settingsMenu();
-      // Saved Setups may have come or gone above it: the cursor stays on
-      // Settings, the last row.
-      mainMenuPos = mainMenuRowCount() - 1;
-      break;
-  }
-}
-
 } // namespace
 
 void mainMenu()
@@ -254,33 +205,30 @@ void mainMenu()
     drawForWindow(waitWindow, [&] { drawMainMenuFrame(title, left); });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false;
-    pollButtons(&select, &back, &up, &down);
-
+    MenuKeys keys = readMenuKeys();
     if (!open) {
       // Keys pressed while sliding out are read and dropped.
       if (std::floor(left) > -300.0f) continue;
       return;
     }
-    if (select) {
+    const auto select = [&] {
       // The row acts on the car the player sits in now, which the window
       // may have swapped: that car is prepared, and the row must be on offer
       // for it too. Left in the window, the next pass says so.
-      const int item = mainMenuItemAt(mainMenuPos);
-      if (mainMenuItems[item].available) {
+      const MenuItem& item = mainMenuItems[mainMenuItemAt(mainMenuPos)];
+      if (item.available) {
         const CarCheck car = checkCar(vehicle);
         if (car == CarCheck::swapped) refreshAvailability(vehicle);
-        if (car != CarCheck::gone && mainMenuItems[item].available) {
+        if (car != CarCheck::gone && item.available) {
           playSelectSound();
-          runRowAction(item, vehicle);
+          item.act(item, vehicle);
         }
       }
-      waitWindow = kAfterRowWaitMs;
-    } else if (back || menuKeyReleased()) {
-      playSelectSound();
+      return true;
+    };
+    // The poll may have seen no release a moment ago; a late one still closes.
+    if (!keys.select && !keys.back) keys.back = menuKeyReleased();
+    if (!endPass(keys, mainMenuPos, mainMenuRowCount(), waitWindow, {select, BackSound::select, kAfterRowWaitMs}))
       open = false;
-    } else if (up || down) {
-      stepCursor(up, mainMenuPos, mainMenuRowCount(), waitWindow);
-    }
   }
 }

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "host/config.h"
-#include "host/file_store.h"
+#include "host/edit_file.h"
+#include "host/ini_lines.h"
 #include "host/log.h"
 #include "menu/choice_menu.h"
 #include "menu/draw.h"
@@ -29,26 +30,25 @@ struct SetupsFile {
   std::string problem;  // empty when the file was read whole (or is absent)
 };
 
-SetupsFile loadSetups()
+// The file as these bytes hold it; a problem makes every slot unreadable.
+SetupsFile setupsFile(const std::string& bytes, const std::string& problem)
 {
-  SetupsFile file;
-  std::string reason;
-  switch (readWholeFile(kSetupsFileName, kSetupsFileLimit, file.bytes, reason)) {
-    case FileRead::ok: file.slots = readSetups(file.bytes, extras.workshop); break;
-    case FileRead::missing: break;
-    case FileRead::tooLarge:
-      file.problem = std::string(kSetupsFileName) + " is larger than " + std::to_string(kSetupsFileLimit / 1024) +
-                     " KB and is not read";
-      break;
-    case FileRead::failed: file.problem = std::string(kSetupsFileName) + " cannot be read: " + reason; break;
-  }
-  if (!file.problem.empty()) {
+  SetupsFile file{bytes, readSetups(bytes, extras.workshop), problem};
+  if (!problem.empty()) {
     for (SetupSlot& slot : file.slots) {
       slot.state = SlotState::unreadable;
-      slot.problem = file.problem;
+      slot.problem = problem;
     }
   }
   return file;
+}
+
+SetupsFile loadSetups()
+{
+  std::string bytes, problem;
+  bool exists = false;
+  readFileToEdit(kSetupsFileName, kSetupsFileLimit, bytes, exists, problem);
+  return setupsFile(bytes, problem);
 }
 
 // A status line ends with a full stop; the system's reasons may not.
@@ -87,22 +87,25 @@ std::string rewriteSlot(SetupsFile& file, int slot, const Setup* setup)
 {
   const bool shownWhole = file.problem.empty();
   const std::string shown = slotText(file.bytes, slot);
-  file = loadSetups();
-  if (!file.problem.empty()) return file.problem;
-  if (!shownWhole || slotText(file.bytes, slot) != shown)
-    return std::string(kSetupsFileName) + " has changed; it is shown afresh";
-  const std::string bytes = withSlot(file.bytes, slot, setup);
-  if (bytes == file.bytes) return "";
-  // What is written must read back: the limit holds for saves too.
-  if (bytes.size() > kSetupsFileLimit)
-    return std::string(kSetupsFileName) + " would pass " + std::to_string(kSetupsFileLimit / 1024) + " KB";
-  std::string reason;
-  // The last setup of a file that holds nothing else takes the file with it.
-  const bool gone = holdsNothing(bytes);
-  if (gone ? !removeFile(kSetupsFileName, reason) : !replaceFile(kSetupsFileName, bytes, reason)) return reason;
-  file.bytes = gone ? std::string() : bytes;
-  file.slots = readSetups(file.bytes, extras.workshop);
-  return "";
+  bool read = false;
+  std::string written;
+  const std::string failure =
+      editFile(kSetupsFileName, kSetupsFileLimit, [&](const std::string& bytes, bool, std::string& edited) {
+        read = true;
+        file = setupsFile(bytes, "");
+        if (!shownWhole || slotText(bytes, slot) != shown)
+          return std::string(kSetupsFileName) + " has changed; it is shown afresh";
+        edited = written = withSlot(bytes, slot, setup);
+        return std::string();
+      });
+  if (!read) {
+    // The file can no longer be read whole: shown so.
+    file = setupsFile("", failure);
+  } else if (failure.empty()) {
+    // The last setup of a file that holds nothing else took the file with it.
+    file = setupsFile(holdsNothing(written) ? std::string() : written, "");
+  }
+  return failure;
 }
 
 enum SlotRow { kSaveRow, kApplyRow, kDeleteRow, kSlotRows };
@@ -158,22 +161,16 @@ void slotMenu(SetupsFile& file, int slot)
     });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false;
-    pollButtons(&select, &back, &up, &down);
-    if (select) {
+    const auto select = [&] {
       // A dimmed row does nothing, as in the main menu. A setup is saved from,
       // or applied to, the car the player sits in now.
       if ((cursor == kSaveRow || saved) && checkCar(vehicle) != CarCheck::gone) {
         playSelectSound();
         runSlotAction(file, slot, cursor, vehicle);
       }
-      waitWindow = kActionWaitMs;
-    } else if (back) {
-      playNavSound();
-      return;
-    } else if (up || down) {
-      stepCursor(up, cursor, kSlotRows, waitWindow);
-    }
+      return true;
+    };
+    if (!endPass(readMenuKeys(), cursor, kSlotRows, waitWindow, {select})) return;
   }
 }
 
@@ -202,19 +199,13 @@ void savedSetupsMenu()
     });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false;
-    pollButtons(&select, &back, &up, &down);
-    if (select) {
+    const auto select = [&] {
       if (checkCar(vehicle) != CarCheck::gone) {
         playSelectSound();
         slotMenu(file, cursor);
       }
-      waitWindow = kActionWaitMs;
-    } else if (back) {
-      playNavSound();
-      return;
-    } else if (up || down) {
-      stepCursor(up, cursor, kSetupSlots, waitWindow);
-    }
+      return true;
+    };
+    if (!endPass(readMenuKeys(), cursor, kSetupSlots, waitWindow, {select})) return;
   }
 }

@@ -1,8 +1,8 @@
 // Settings ([extras] settings=1): the main menu's last row. The keys, the
 // menu's place and size, and every other extra, changed while the game runs
 // and saved to TorvaneConfig.ini, where only the lines of the keys changed
-// are rewritten (tuning/settings_file.h), through the same file store as the
-// saved setups.
+// are rewritten (withIniSettings, host/ini_lines.h), as the saved setups are
+// (host/edit_file.h).
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "host/config.h"
-#include "host/file_store.h"
+#include "host/edit_file.h"
+#include "host/ini_lines.h"
 #include "host/log.h"
 #include "host/menu_controls.h"
 #include "menu/draw.h"
 #include "menu/menu_loop.h"
 #include "menu/status.h"
-#include "tuning/settings_file.h"
 #include "tuning/tuning.h"
 
 namespace {
@@ -38,6 +38,9 @@ constexpr int kSwitchCount = static_cast<int>(std::size(kSwitchRows));
 enum SettingsRow { kKeysRow, kPositionRow, kSizeRow, kFirstSwitchRow };
 constexpr int kSaveRow = kFirstSwitchRow + kSwitchCount;
 constexpr int kSettingsRows = kSaveRow + 1;
+
+// The configuration is small; a file past this is not rewritten.
+constexpr std::size_t kConfigFileLimit = 256 * 1024;
 
 constexpr int kPositionStep = 10;  // pixels of the 1280-px frame
 constexpr int kSizeStep = 5;       // percent
@@ -75,7 +78,7 @@ bool changeRow(int row, bool right)
     // The controls an open menu keeps from the game follow the pad and
     // block_game_keys; a log turned on begins here.
     prepareMenuControls();
-    if (&on == &extras.log) startLog();
+    if (&on == &extras.log) startLog(extras.log);
   } else {
     return false;
   }
@@ -103,17 +106,12 @@ std::vector<IniSetting> changedSettings(bool all)
 // Empty on success, else the reason.
 std::string saveSettings()
 {
-  std::string bytes, reason;
-  const std::string name = kConfigFileName;
-  const FileRead read = readWholeFile(kConfigFileName, kSettingsFileLimit, bytes, reason);
-  if (read == FileRead::failed) return name + " cannot be read: " + reason;
-  if (read == FileRead::tooLarge) return name + " is larger than " + std::to_string(kSettingsFileLimit / 1024) + " KB";
-  const std::vector<IniSetting> changes = changedSettings(read == FileRead::missing);
-  if (changes.empty()) return "";
-  const std::string written = withSettings(bytes, changes);
-  if (written.size() > kSettingsFileLimit)
-    return name + " would pass " + std::to_string(kSettingsFileLimit / 1024) + " KB";
-  if (!replaceFile(kConfigFileName, written, reason)) return reason;
+  const std::string failure =
+      editFile(kConfigFileName, kConfigFileLimit, [](const std::string& bytes, bool exists, std::string& edited) {
+        edited = withIniSettings(bytes, changedSettings(!exists));
+        return std::string();
+      });
+  if (!failure.empty()) return failure;
   fileBindings = keyBindings;
   fileExtras = extras;
   return "";
@@ -137,7 +135,7 @@ void saveAndSay()
 void settingsMenu()
 {
   int cursor = 0;
-  std::uint32_t waitWindow = 150;
+  std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
   for (;;) {
     if (checkCar(vehicle) == CarCheck::gone) {
@@ -150,14 +148,15 @@ void settingsMenu()
     });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false, left = false, right = false;
-    pollButtons(&select, &back, &up, &down, &left, &right);
-    if (left || right) {
-      if (changeRow(cursor, right)) {
+    const MenuKeys keys = readMenuKeys(true);
+    if (keys.left || keys.right) {
+      if (changeRow(cursor, keys.right)) {
         playNavSound();
         waitWindow = kRepeatDelay;
       }
-    } else if (select) {
+      continue;
+    }
+    const auto select = [&] {
       // Select opens Keys, saves, or turns a switch over; on a value row it
       // does nothing, as in the value menus.
       if (cursor != kPositionRow && cursor != kSizeRow) {
@@ -169,12 +168,8 @@ void settingsMenu()
         else
           changeRow(cursor, true);
       }
-      waitWindow = 150;
-    } else if (back) {
-      playNavSound();
-      return;
-    } else if (up || down) {
-      stepCursor(up, cursor, kSettingsRows, waitWindow);
-    }
+      return true;
+    };
+    if (!endPass(keys, cursor, kSettingsRows, waitWindow, {select})) return;
   }
 }

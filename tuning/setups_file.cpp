@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tuning/file_lines.h"
+#include "host/ini_lines.h"
 
 // [SECTION] The keys of a setup
 
@@ -141,15 +141,10 @@ const std::vector<SetupKey>& workshopKeys()
 
 std::string trimmed(const std::string& text) { return std::string(trimmedView(text)); }
 
-std::string lowered(std::string text)
-{
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 using Line = TextLine;
 
+// Lines as an editor shows them: the file is the player's to edit, and its
+// reader is this file's own.
 std::vector<Line> linesOf(const std::string& bytes) { return textLines(bytes); }
 
 // The slot (0-based) a section header names, -1 for any other section, -2
@@ -163,8 +158,7 @@ int headerSlot(std::string_view text)
   const std::string_view name = trimmedView(line.substr(1, close - 1));
   constexpr std::string_view prefix = "setup";
   if (name.size() < prefix.size() + 1 || name.size() > prefix.size() + 2) return -1;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if ((name[i] >= 'A' && name[i] <= 'Z' ? name[i] - 'A' + 'a' : name[i]) != prefix[i]) return -1;
+  if (!sameName(name.substr(0, prefix.size()), prefix)) return -1;
   int number = 0;
   for (char c : name.substr(prefix.size())) {
     if (c < '0' || c > '9') return -1;
@@ -172,12 +166,6 @@ int headerSlot(std::string_view text)
   }
   if (name[prefix.size()] == '0' || number < 1 || number > kSetupSlots) return -1;
   return number - 1;
-}
-
-bool isCommentOrBlank(std::string_view text)
-{
-  const std::string_view line = trimmedView(text);
-  return line.empty() || line[0] == ';' || line[0] == '#';
 }
 
 // A section of the file: the index of its header line and one past its last
@@ -352,7 +340,7 @@ void readSection(const std::string& bytes, const std::vector<Line>& lines, const
     if (isCommentOrBlank(text)) continue;
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) return fail(i, "expected key=value, not " + quoted(trimmed(text)));
-    const std::string name = lowered(trimmed(text.substr(0, equals)));
+    const std::string name = lowerCase(trimmedView(std::string_view(text).substr(0, equals)));
     std::size_t k = 0;
     while (k < keys.size() && name != keys[k].key) ++k;
     if (k == keys.size()) continue;  // a key of a newer version
@@ -489,14 +477,7 @@ std::string withSlot(const std::string& bytes, int slot, const Setup* setup)
   // in a CR LF of its own.
   if (placedEnd > 0 && placedEnd < result.size() && result[placedEnd - 1] == '\r' && result[placedEnd] == '\n')
     result.insert(placedEnd, 1, '\n');
-  if (!placed) {
-    if (!endsAtLineStart(result)) result += lineEnd;
-    // A blank line between what is there and the new section, as a player
-    // would leave one.
-    if (!lastLineIsBlank(result)) result += lineEnd;
-    result += section;
-  }
-  return result;
+  return placed ? result : withSectionAppended(result, section, lineEnd, LineBreaks::any);
 }
 
 std::string slotText(const std::string& bytes, int slot)
@@ -510,11 +491,4 @@ std::string slotText(const std::string& bytes, int slot)
         text += '\n';
       }
   return text;
-}
-
-bool holdsNothing(const std::string& bytes)
-{
-  for (const Line& line : linesOf(bytes))
-    if (!isBlankText(lineText(bytes, line))) return false;
-  return true;
 }

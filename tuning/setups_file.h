@@ -96,8 +96,5 @@ std::string withSlot(const std::string& bytes, int slot, const Setup* setup);
 // has changed there since.
 std::string slotText(const std::string& bytes, int slot);
 
-// Nothing but blank lines (and a byte-order mark): a file that can go.
-bool holdsNothing(const std::string& bytes);
-
 // The slot's section as withSlot writes it, lines ending in lineEnd.
 std::string setupSection(int slot, const Setup& setup, const char* lineEnd);

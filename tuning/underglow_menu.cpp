@@ -47,13 +47,12 @@ void underglowMenu()
     });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false;
-    pollButtons(&select, &back, &up, &down);
-    if (select) {
+    const auto select = [&] {
       // The colour menu opens on the car the player sits in now; a side is
       // switched from the state this pass read, so only on the same car.
       const bool acts = cursor == kColorRow ? checkCar(vehicle) != CarCheck::gone
                                             : recheckCar(vehicle) == CarCheck::same;
+      if (!acts && cursor != kColorRow) dropPress();
       if (acts) {
         playSelectSound();
         if (cursor == kColorRow)
@@ -61,13 +60,9 @@ void underglowMenu()
         else
           callNative(native::setUnderglowOn, vehicle, underglowRows[cursor].side, underglowRows[cursor].on == 0 ? 1 : 0);
       }
-      waitWindow = kActionWaitMs;
-    } else if (back) {
-      playSelectSound();
-      return;
-    } else if (up || down) {
-      stepCursor(up, cursor, kRowCount, waitWindow);
-    }
+      return true;
+    };
+    if (!endPass(readMenuKeys(), cursor, kRowCount, waitWindow, {select, BackSound::select})) return;
   }
   showStatus(kNotInVehicle);
 }

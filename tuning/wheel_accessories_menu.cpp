@@ -40,12 +40,11 @@ void wheelAccessoriesMenu()
     });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false;
-    pollButtons(&select, &back, &up, &down);
-    if (select) {
+    const auto select = [&] {
       // The tyres are switched from the state this pass read, so only on the
       // same car; the colour menu opens on the car the player sits in now.
       const bool acts = cursor == 0 ? recheckCar(vehicle) == CarCheck::same : checkCar(vehicle) != CarCheck::gone;
+      if (!acts && cursor == 0) dropPress();
       if (acts) {
         playSelectSound();
         if (cursor == 0)
@@ -53,12 +52,8 @@ void wheelAccessoriesMenu()
         else
           smokeColorMenu();
       }
-      waitWindow = kActionWaitMs;
-    } else if (back) {
-      playNavSound();
-      return;
-    } else if (up || down) {
-      stepCursor(up, cursor, kRowCount, waitWindow);
-    }
+      return true;
+    };
+    if (!endPass(readMenuKeys(), cursor, kRowCount, waitWindow, {select})) return;
   }
 }
