@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/file_store.h"
 #include "host/ini_file.h"
 #include "host/log.h"
 
@@ -14,6 +15,8 @@ Extras fileExtras;
 PadCombination padOpenCombination;
 
 namespace {
+
+constexpr const char* kConfigNotLoaded = "Couldn't load configuration INI (TorvaneConfig.ini).";
 
 // The reader's own conversion (strtol, base 0) decides what a value means:
 // decimal, 0x hexadecimal or 0 octal, trailing text ignored, no number at
@@ -63,17 +66,9 @@ int readExtraNumber(const IniFile* ini, const char* name, int standard, int low,
   return static_cast<int>(std::clamp<long>(value, low, high));
 }
 
-// The pad's menu combination, read only with the pad on. A value that names
-// no combination leaves the default and says so; the first of repeated
-// lines counts, as for every other key. Empty, or what to say.
-std::string readPadCombination(const IniFile* ini)
-{
-  padOpenCombination = PadCombination{};
-  std::string text = iniText(ini, "extras", "controller_open", kDefaultPadCombination);
-  text = text.substr(0, text.find('\n'));
-  if (parsePadCombination(text.c_str(), padOpenCombination)) return "";
-  return std::string("controller_open: no such buttons; ") + kDefaultPadCombination + " opens the menu.";
-}
+// controller_open as the file held it at load; the first of repeated lines
+// counts, as for every other key.
+std::string padOpenText = kDefaultPadCombination;
 
 // What the log says was read: every binding and extra as the plug-in took it.
 std::string configurationRead()
@@ -87,17 +82,29 @@ std::string configurationRead()
 
 } // namespace
 
+std::string usePadCombination()
+{
+  padOpenCombination = PadCombination{};
+  if (parsePadCombination(padOpenText.c_str(), padOpenCombination)) return "";
+  return std::string("controller_open: no such buttons; ") + kDefaultPadCombination + " opens the menu.";
+}
+
 std::string loadConfig()
 {
+  padOpenText = kDefaultPadCombination;
   extras = Extras{};
   fileBindings = KeyBindings{};
   fileExtras = Extras{};
+  // A FIFO, a device or a folder in the file's place is not opened: the
+  // reader would wait on a FIFO for good, and on Linux it would take a
+  // folder for an empty file. Either is a file that cannot be loaded.
+  if (!isRegularFile(kConfigFileName)) return kConfigNotLoaded;
   IniFile* ini = openIni(kConfigFileName);
   // Negative: the file could not be opened. A positive line number only
   // means some line was skipped, and the other lines still count.
   if (iniParseError(ini) < 0) {
     closeIni(ini);
-    return "Couldn't load configuration INI (TorvaneConfig.ini).";
+    return kConfigNotLoaded;
   }
   for (const BindingKey& binding : kBindingKeys) keyBindings.*binding.key = readKey(ini, binding.name, binding.defaultCode);
   std::vector<std::string> notUnderstood;
@@ -107,8 +114,10 @@ std::string loadConfig()
   // The status text, the one way the plug-in speaks to the player, says
   // it all at once.
   std::string said = notUnderstoodSentence(notUnderstood);
+  padOpenText = iniText(ini, "extras", "controller_open", kDefaultPadCombination);
+  padOpenText = padOpenText.substr(0, padOpenText.find('\n'));
   if (extras.controller) {
-    const std::string pad = readPadCombination(ini);
+    const std::string pad = usePadCombination();
     if (!pad.empty()) said += (said.empty() ? "" : " ") + pad;
   }
   const int badLine = iniParseError(ini);

@@ -118,3 +118,9 @@ inline std::uint32_t keyCodeOf(long value)
 // the menu). The caller shows it. With [extras] log on, starts the log and
 // writes what was read into it.
 std::string loadConfig();
+
+// Takes the pad's menu combination from controller_open as the file held it
+// at load (the default when it could not be loaded): at load with the pad
+// on, and when Settings turns the pad on. Empty, or what to tell the player
+// when it names no buttons (the default combination then opens the menu).
+std::string usePadCombination();

@@ -23,13 +23,18 @@ enum class FileRead {
 FileRead readWholeFile(const char* name, std::size_t limit, std::string& bytes, std::string& reason);
 
 // Puts bytes in place of the file atomically: a crash or power loss leaves the
-// old file or the new one, never a mix. The new file keeps the old one's
+// old file or the new one, never a mix. A symbolic link in the file's place
+// is written through: the file it names is replaced, and the link stays. The new file keeps the old one's
 // permissions (mode bits, and the owner where the system lets us; on
 // Windows its attributes). A read-only file, or anything that is not a
 // regular file, is refused. On failure the file is as it was, no temporary
 // file is left behind, and reason says why in the system's words, naming
 // the file when it is not `name` itself.
 bool replaceFile(const char* name, const std::string& bytes, std::string& reason);
+
+// An existing regular file, found so without waiting on what stands there:
+// for a reader that opens what it is given, and would wait on a FIFO.
+bool isRegularFile(const char* name);
 
 // Removes the file; a file already gone is no failure. A read-only file is
 // refused, as replaceFile refuses it.
@@ -41,7 +46,8 @@ bool removeFile(const char* name, std::string& reason);
 bool appendToFile(const char* name, const std::string& bytes, std::string& reason);
 
 // The two halves of replaceFile, apart so a test can stop between them:
-// writeStagedFile creates the temporary file beside `name` afresh and
+// writeStagedFile creates the temporary file beside `name` (beside the file a
+// link there names) afresh and
 // exclusively (a stale one, or a link, in its place is removed first, never
 // followed; one that cannot be removed is named in reason), writes and
 // flushes it with the old file's permissions; commitStagedFile renames it

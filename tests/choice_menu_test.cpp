@@ -261,6 +261,32 @@ TEST_P(ChoiceMenuTest, MenuKeyClosesOnlyThisMenu) {
   EXPECT_EQ(title(), c().parent);
 }
 
+// ## A mission moves the player into another car while select is held:
+// the pass that sees the swap drops the press, and it stays dropped until
+// the key is let go. Nothing is kept on the new car, no select sound plays,
+// and the next press acts as usual.
+TEST_P(ChoiceMenuTest, SelectHeldAcrossACarSwapKeepsNothing) {
+  open();
+  press(vk::Down);
+  takeSounds();
+  session().enter("default");
+  const int newCar = vehicle().handle;
+  forgetCalls();
+  session().down(vk::Select);
+  waitMs(400);
+  session().up(vk::Select);
+  waitMs(200);
+  EXPECT_TRUE(takeSounds().empty()) << "the held select acted";
+  for (const TracedCall& call : calls(c().setter)) EXPECT_NE(call.args.at(0), newCar) << call.args;
+  EXPECT_EQ(value(), c().entry);
+  EXPECT_EQ(texts(), c().rows) << "the new car's own option, marked";
+
+  press(vk::Down);
+  press(vk::Select);
+  EXPECT_EQ(value(), c().oneDown) << "a new press acts";
+  EXPECT_EQ(takeSounds(), (std::vector<std::string>{"NAV_UP_DOWN", "SELECT"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryChoiceMenu, ChoiceMenuTest, ::testing::ValuesIn(kChoiceMenus),
                          [](const ::testing::TestParamInfo<ChoiceMenuCase>& info) { return std::string(info.param.name); });
 

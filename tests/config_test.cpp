@@ -1,6 +1,9 @@
 // TorvaneConfig.ini as a player writes it: each case is a file and the keys
 // it should bind, checked by walking the test menu with exactly those keys.
+#include <sys/stat.h>
+
 #include <cctype>
+#include <filesystem>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -180,6 +183,26 @@ TEST_F(MissingConfigTest, FailureIsShownAndEveryKeyIsDead)
   EXPECT_TRUE(status().has_value()) << "gone well before 2500 ms";
   waitMs(2000);
   EXPECT_EQ(status(), std::nullopt) << "still drawn well after 2500 ms";
+}
+
+// ## A FIFO or a folder in the file's place cannot be loaded: the same
+// failure, at once (a FIFO is never waited on), and every key dead.
+TEST_F(MissingConfigTest, NoRegularFileIsNoConfiguration)
+{
+  for (const char* kind : {"fifo", "folder"}) {
+    SCOPED_TRACE(kind);
+    removeConfig();
+    if (std::string(kind) == "fifo")
+      ASSERT_EQ(mkfifo(configPath().c_str(), 0644), 0);
+    else
+      std::filesystem::create_directory(configPath());
+    startTest();
+    EXPECT_EQ(status(), "Couldn't load configuration INI (TorvaneConfig.ini).");
+    tap(vk::F4);
+    waitMs(500);
+    EXPECT_EQ(title(), "");
+    std::filesystem::remove(configPath());
+  }
 }
 
 } // namespace

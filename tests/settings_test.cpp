@@ -316,4 +316,74 @@ TEST_F(SettingsTest, SavedThroughTheSafeFileStore)
   EXPECT_EQ(texts().at(10), "Log               < On >");
 }
 
+// ## Game Pad turned on in Settings opens the menu on the file's
+// controller_open at once, as a load with controller=1 would; a value that
+// names no buttons says so and leaves the standard combination.
+TEST_F(SettingsTest, GamePadTurnedOnTakesTheFilesCombination)
+{
+  auto opensWith = [&](std::vector<sim::PadButton> buttons) {
+    for (sim::PadButton b : buttons) {
+      session().padDown(b);
+      waitFrames(1);
+    }
+    for (auto b = buttons.rbegin(); b != buttons.rend(); ++b) {
+      session().padUp(*b);
+      waitFrames(1);
+    }
+    waitMs(300);
+    const bool opened = !title().empty();
+    if (opened) press(vk::Menu);
+    waitMs(600);
+    return opened;
+  };
+  auto turnPadOn = [&] {
+    openSettings();
+    goTo("Game Pad");
+    press(vk::Right);
+    ASSERT_EQ(highlighted(), "Game Pad          < On >");
+  };
+
+  startWith(shippedWithSettings() + "controller_open=LB+Y\n");
+  turnPadOn();
+  press(vk::Back);
+  press(vk::Back);
+  waitMs(600);
+  ASSERT_EQ(title(), "");
+  EXPECT_FALSE(opensWith({sim::PadButton::RB, sim::PadButton::dpadRight}));
+  EXPECT_TRUE(opensWith({sim::PadButton::LB, sim::PadButton::Y}));
+
+  startWith(shippedWithSettings() + "controller_open=RB+\n");
+  turnPadOn();
+  EXPECT_EQ(status(), "controller_open: no such buttons; RB+DPAD_RIGHT opens the menu.");
+  press(vk::Back);
+  press(vk::Back);
+  waitMs(600);
+  EXPECT_TRUE(opensWith({sim::PadButton::RB, sim::PadButton::dpadRight}));
+}
+
+// ## Save Settings writes through a symbolic link in TorvaneConfig.ini's
+// place, as editors do: the file it names changes and keeps its mode, and
+// the link stays a link.
+TEST_F(SettingsTest, SaveWritesThroughALink)
+{
+  writeFile(gameDir() / "mine.ini", shippedWithSettings());
+  chmod((gameDir() / "mine.ini").c_str(), 0640);
+  removeConfig();
+  fs::create_symlink("mine.ini", configPath());
+  start();
+  openSettings();
+  goTo("Wide Screen");
+  press(vk::Right);
+  goTo("Save Settings");
+  press(vk::Select);
+  EXPECT_EQ(status(), "Settings saved.");
+  EXPECT_TRUE(fs::is_symlink(configPath()));
+  EXPECT_EQ(fs::read_symlink(configPath()), "mine.ini");
+  EXPECT_NE(readFile(gameDir() / "mine.ini").find("\nwide_screen=1\n"), std::string::npos);
+  struct stat info {};
+  ASSERT_EQ(stat((gameDir() / "mine.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_FALSE(fs::exists(gameDir() / "mine.ini.tmp"));
+}
+
 } // namespace

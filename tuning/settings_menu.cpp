@@ -75,8 +75,13 @@ bool changeRow(int row, bool right)
   } else if (row >= kFirstSwitchRow && row < kSaveRow) {
     bool& on = extras.*kSwitchRows[row - kFirstSwitchRow].on;
     on = !on;
-    // The controls an open menu keeps from the game follow the pad and
+    // A pad turned on opens the menu on the file's combination, as at load;
+    // the controls an open menu keeps from the game follow the pad and
     // block_game_keys; a log turned on begins here.
+    if (&on == &extras.controller && on) {
+      const std::string said = usePadCombination();
+      if (!said.empty()) showStatus(said);
+    }
     prepareMenuControls();
     if (&on == &extras.log) startLog(extras.log);
   } else {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -99,7 +100,78 @@ int createStaged(const std::string& staged, std::string& reason)
   return fd;
 }
 
+// The file a replacement is written to: `name` itself, or the file a
+// symbolic link there names, as editors write through a link, so that the
+// file the player linked is the one that changes. False with the reason
+// when the link leads nowhere.
+bool writtenName(const char* name, std::string& written, std::string& reason)
+{
+  struct stat info {};
+  written = name;
+  if (::lstat(name, &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+  char* target = ::realpath(name, nullptr);
+  if (target == nullptr) {
+    reason = std::string(name) + " is a link to nothing: " + systemReason(errno);
+    return false;
+  }
+  written = target;
+  std::free(target);
+  return true;
+}
+
+bool writeStaged(const char* name, const std::string& bytes, std::string& reason)
+{
+  struct stat old {};
+  bool exists = false;
+  if (!checkTarget(name, old, exists, reason)) return false;
+  const std::string staged = stagedFileName(name);
+  const int fd = createStaged(staged, reason);
+  if (fd < 0) return false;
+  auto fail = [&] {
+    reason = systemReason(errno);
+    ::close(fd);
+    ::unlink(staged.c_str());
+    return false;
+  };
+  // The old file's owner where we may give it (root may; others keep their
+  // own), then its mode: created 0600, the file is private while written.
+  if (exists) {
+    if (::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) != 0) {}
+    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {}
+  }
+  if (::fchmod(fd, exists ? (old.st_mode & 07777) : 0644) != 0) return fail();
+  if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return fail();
+  if (::close(fd) != 0) {
+    reason = systemReason(errno);
+    ::unlink(staged.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool commitStaged(const char* name, std::string& reason)
+{
+  const std::string staged = stagedFileName(name);
+  if (::rename(staged.c_str(), name) != 0) {
+    reason = systemReason(errno);
+    ::unlink(staged.c_str());
+    return false;
+  }
+  syncFolderOf(name);
+  return true;
+}
+
 } // namespace
+
+bool isRegularFile(const char* name)
+{
+  const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ::close(fd);
+  return regular;
+}
 
 FileRead readWholeFile(const char* name, std::size_t limit, std::string& bytes, std::string& reason)
 {
@@ -146,49 +218,21 @@ std::string stagedFileName(const char* name) { return std::string(name) + ".tmp"
 
 bool writeStagedFile(const char* name, const std::string& bytes, std::string& reason)
 {
-  struct stat old {};
-  bool exists = false;
-  if (!checkTarget(name, old, exists, reason)) return false;
-  const std::string staged = stagedFileName(name);
-  const int fd = createStaged(staged, reason);
-  if (fd < 0) return false;
-  auto fail = [&] {
-    reason = systemReason(errno);
-    ::close(fd);
-    ::unlink(staged.c_str());
-    return false;
-  };
-  // The old file's owner where we may give it (root may; others keep their
-  // own), then its mode: created 0600, the file is private while written.
-  if (exists) {
-    if (::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) != 0) {}
-    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {}
-  }
-  if (::fchmod(fd, exists ? (old.st_mode & 07777) : 0644) != 0) return fail();
-  if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return fail();
-  if (::close(fd) != 0) {
-    reason = systemReason(errno);
-    ::unlink(staged.c_str());
-    return false;
-  }
-  return true;
+  std::string written;
+  return writtenName(name, written, reason) && writeStaged(written.c_str(), bytes, reason);
 }
 
 bool commitStagedFile(const char* name, std::string& reason)
 {
-  const std::string staged = stagedFileName(name);
-  if (::rename(staged.c_str(), name) != 0) {
-    reason = systemReason(errno);
-    ::unlink(staged.c_str());
-    return false;
-  }
-  syncFolderOf(name);
-  return true;
+  std::string written;
+  return writtenName(name, written, reason) && commitStaged(written.c_str(), reason);
 }
 
 bool replaceFile(const char* name, const std::string& bytes, std::string& reason)
 {
-  return writeStagedFile(name, bytes, reason) && commitStagedFile(name, reason);
+  std::string written;
+  return writtenName(name, written, reason) && writeStaged(written.c_str(), bytes, reason) &&
+         commitStaged(written.c_str(), reason);
 }
 
 bool removeFile(const char* name, std::string& reason)

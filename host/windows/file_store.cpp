@@ -92,6 +92,19 @@ bool writeAll(HANDLE file, const std::string& bytes)
 
 } // namespace
 
+bool isRegularFile(const char* name)
+{
+  const std::wstring path = wide(name);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == kNoAttributes || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool regular = GetFileType(file) == FILE_TYPE_DISK;
+  CloseHandle(file);
+  return regular;
+}
+
 FileRead readWholeFile(const char* name, std::size_t limit, std::string& bytes, std::string& reason)
 {
   bytes.clear();
