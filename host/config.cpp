@@ -6,6 +6,7 @@
 
 #include "host/file_store.h"
 #include "host/ini_file.h"
+#include "host/ini_lines.h"
 #include "host/log.h"
 
 KeyBindings keyBindings;
@@ -37,8 +38,7 @@ bool readExtra(const IniFile* ini, const char* name, std::vector<std::string>& n
 {
   std::string text = iniText(ini, "extras", name, "");
   text = text.substr(0, text.find('\n'));
-  std::string word;
-  for (char c : text) word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  const std::string word = lowerCase(text);
   if (word == "1" || word == "true" || word == "yes" || word == "on") return true;
   if (word.empty() || word == "0" || word == "false" || word == "no" || word == "off") return false;
   std::string shown;

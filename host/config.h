@@ -71,17 +71,25 @@ extern Extras extras;
 extern PadCombination padOpenCombination;
 
 // The on/off extras, each with its key in [extras], in the order they are
-// read (and their messages given).
+// read (and their messages given), and its row in Settings: the caption and
+// the place among the on/off rows there. `settings` has none: it is turned
+// off in the file, never from the menu it opens.
 struct ExtraSwitch {
   const char* name;
   bool Extras::*on;
+  const char* caption;
+  int settingsRow;  // -1: no row
 };
 inline constexpr ExtraSwitch kExtraSwitches[] = {
-    {"all_parts", &Extras::allParts},       {"part_names", &Extras::partNames},
-    {"wide_screen", &Extras::wideScreen},   {"saved_setups", &Extras::savedSetups},
-    {"workshop", &Extras::workshop},        {"controller", &Extras::controller},
-    {"block_game_keys", &Extras::blockGameKeys}, {"log", &Extras::log},
-    {"settings", &Extras::settings},
+    {"all_parts", &Extras::allParts, "All Parts", 1},
+    {"part_names", &Extras::partNames, "Part Names", 2},
+    {"wide_screen", &Extras::wideScreen, "Wide Screen", 0},
+    {"saved_setups", &Extras::savedSetups, "Saved Setups", 3},
+    {"workshop", &Extras::workshop, "Workshop", 4},
+    {"controller", &Extras::controller, "Game Pad", 5},
+    {"block_game_keys", &Extras::blockGameKeys, "Block Game Keys", 6},
+    {"log", &Extras::log, "Log", 7},
+    {"settings", &Extras::settings, nullptr, -1},
 };
 
 // What TorvaneConfig.ini held when loadConfig read it (the bindings and

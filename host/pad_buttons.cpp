@@ -1,5 +1,9 @@
 #include "host/pad_buttons.h"
 
+#include <string_view>
+
+#include "host/ini_lines.h"
+
 #include <cctype>
 #include <cstddef>
 #include <cstring>
@@ -9,14 +13,6 @@ namespace {
 // In PadButton order, as the configuration spells them.
 constexpr const char* kButtonNames[kPadButtons] = {"A",  "B",       "X",         "Y",         "LB",         "RB",    "LT",
                                                    "RT", "DPAD_UP", "DPAD_DOWN", "DPAD_LEFT", "DPAD_RIGHT", "START", "BACK"};
-
-bool sameName(const char* text, std::size_t length, const char* name)
-{
-  if (std::strlen(name) != length) return false;
-  for (std::size_t i = 0; i < length; ++i)
-    if (std::toupper(static_cast<unsigned char>(text[i])) != name[i]) return false;
-  return true;
-}
 
 bool isMenuButton(PadButton button)
 {
@@ -38,7 +34,7 @@ bool parsePadCombination(const char* text, PadCombination& combination)
     while (*end != '\0' && *end != '+' && *end != ' ' && *end != '\t') ++end;
     int found = -1;
     for (int i = 0; i < kPadButtons; ++i)
-      if (sameName(at, static_cast<std::size_t>(end - at), kButtonNames[i])) found = i;
+      if (sameName(std::string_view(at, static_cast<std::size_t>(end - at)), kButtonNames[i])) found = i;
     if (found < 0 || parsed.count == PadCombination::kMaxButtons) return false;
     const PadButton button = static_cast<PadButton>(found);
     for (int i = 0; i < parsed.count; ++i)

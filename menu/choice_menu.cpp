@@ -35,7 +35,7 @@ Caption nameCaption(const Caption& name, bool selected)
 
 int listedRows(int optionCount)
 {
-  return extras.allParts ? optionCount : std::min(optionCount, kChoiceWindowRows);
+  return extras.allParts ? optionCount : std::min(optionCount, kRowsInView);
 }
 
 namespace {
@@ -49,19 +49,19 @@ int startRow(int fittedRow, int rowCount)
   return fittedRow;
 }
 
-// The list's row first in the window of ten rows around the cursor.
-int windowStart(int cursor, int rowCount)
+// The list's row first in view, of the ten around the cursor.
+int firstRowInView(int cursor, int rowCount)
 {
-  if (rowCount <= kChoiceWindowRows) return 0;
-  return std::clamp(cursor - 4, 0, rowCount - kChoiceWindowRows);
+  if (rowCount <= kRowsInView) return 0;
+  return std::clamp(cursor - 4, 0, rowCount - kRowsInView);
 }
 
-// Below the window, while the list is longer than it.
+// Below the rows in view, while the list is longer than they are.
 void drawChoiceCounter(int cursor, int rowCount)
 {
-  if (rowCount <= kChoiceWindowRows) return;
+  if (rowCount <= kRowsInView) return;
   // Styled and placed as the main menu's counter, right below the last row.
-  drawMenuRow(decimalText(cursor + 1) + "/" + decimalText(rowCount), 9.0f, itemTop(kChoiceWindowRows), kMenuLeft, 5.0f,
+  drawMenuRow(decimalText(cursor + 1) + "/" + decimalText(rowCount), 9.0f, itemTop(kRowsInView), kMenuLeft, 5.0f,
               false, true, true, true);
 }
 
@@ -147,7 +147,7 @@ bool checkChoiceCar(ChoiceState& menu, ChoiceApply apply, FunctionRef<bool()> ta
 
 bool checkChoiceCar(ChoiceState& menu, const ChoiceKeeping& kept, FunctionRef<bool()> takeCar)
 {
-  const CarCheck car = checkCar(menu.vehicle);
+  const CarCheck car = followCar(menu.vehicle);
   if (car == CarCheck::gone) {
     // menu.vehicle still holds the car the last pass took.
     kept.putBack(menu.vehicle);
@@ -195,8 +195,8 @@ bool actOnChoice(ChoiceState& menu, ChoiceOption optionAt, ChoiceApply apply, co
 
 int fillNumberedRows(NumberedRows& rows, int firstOption, const ChoiceState& menu)
 {
-  const int first = windowStart(menu.cursor, menu.rowCount);
-  for (int i = 0; i < kChoiceWindowRows; ++i) {
+  const int first = firstRowInView(menu.cursor, menu.rowCount);
+  for (int i = 0; i < kRowsInView; ++i) {
     const int option = firstOption + first + i;
     rows[i] = {option, option == menu.committed, first + i < menu.rowCount};
   }
@@ -206,14 +206,14 @@ int fillNumberedRows(NumberedRows& rows, int firstOption, const ChoiceState& men
 void readChoiceNames(ChoiceNames& names, const NumberedRows& rows, int first, FunctionRef<Caption(int option)> nameOf)
 {
   if (!extras.partNames || first == names.first) return;
-  for (int i = 0; i < kChoiceWindowRows; ++i) names.names[i] = rows[i].listed ? nameOf(rows[i].value) : Caption();
+  for (int i = 0; i < kRowsInView; ++i) names.names[i] = rows[i].listed ? nameOf(rows[i].value) : Caption();
   names.first = first;
 }
 
-void drawWindowRows(int rowCount, int cursor, FunctionRef<Caption(int row)> captionOf)
+void drawRowsInView(int rowCount, int cursor, FunctionRef<Caption(int row)> captionOf)
 {
-  const int first = windowStart(cursor, rowCount);
-  for (int row = first; row < rowCount && row - first < kChoiceWindowRows; ++row)
+  const int first = firstRowInView(cursor, rowCount);
+  for (int row = first; row < rowCount && row - first < kRowsInView; ++row)
     drawItemRow(captionOf(row), row - first, row == cursor);
   drawChoiceCounter(cursor, rowCount);
 }
@@ -221,14 +221,14 @@ void drawWindowRows(int rowCount, int cursor, FunctionRef<Caption(int row)> capt
 void drawNamedRows(const Caption& title, FunctionRef<Caption(int row)> nameOf, const ChoiceState& menu)
 {
   drawTitleRow(title);
-  drawWindowRows(menu.rowCount, menu.cursor, [&](int row) { return nameCaption(nameOf(row), row == menu.committed); });
+  drawRowsInView(menu.rowCount, menu.cursor, [&](int row) { return nameCaption(nameOf(row), row == menu.committed); });
 }
 
 void drawNumberedRows(const Caption& title, const Caption& prefix, const NumberedRows& rows, int first,
                       const ChoiceState& menu, const ChoiceNames* names)
 {
   drawTitleRow(title);
-  for (int i = 0; i < kChoiceWindowRows; ++i) {
+  for (int i = 0; i < kRowsInView; ++i) {
     const NumberedChoice& choice = rows[i];
     if (!choice.listed) continue;
     const Caption numbered = prefix + decimalText(choice.value + 1);

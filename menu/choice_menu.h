@@ -6,10 +6,10 @@
 //
 // [SECTION] The mechanic: ChoiceState, openChoice, takeChoice, checkChoiceCar, actOnChoice
 // [SECTION] Rows and captions: NumberedChoice, NamedChoice, the mark, the game's names
-// [SECTION] The window of ten rows: numbered choice menus (mod slot, livery, plate style), lists of names
+// [SECTION] Ten rows in view: numbered choice menus (mod slot, livery, plate style), lists of names
 //
 // Each choice menu keeps its own table and loop, and its loop reads as the
-// pass of every menu: check, refresh, draw for the window, poll and act. A
+// pass of every menu: check, refresh, draw for the wait window, poll and act. A
 // new choice menu over a table of options is the table and these lines:
 //
 //   ChoiceState menu;
@@ -78,7 +78,7 @@ int rowOfOption(int option, int rowCount, ChoiceOption optionAt);
 // no car (the committed option is put back on the car the last pass took,
 // and "Not in vehicle." shown), or was moved into a car that takeCar finds
 // nothing to choose on. A car swapped in under the open menu is prepared for
-// modification (checkCar) and taken afresh with takeCar.
+// modification (followCar) and taken afresh with takeCar.
 bool checkChoiceCar(ChoiceState& menu, ChoiceApply apply, FunctionRef<bool()> takeCar);
 
 // Reads select, back (or a release of the menu key), up and down, the first
@@ -157,21 +157,21 @@ Caption labelName(const char* label);
 constexpr std::size_t kLongestCaption = 25;
 Caption nameCaption(const Caption& name, bool selected);
 
-// [SECTION] The window of ten rows
+// [SECTION] Ten rows in view
 
 // How many options a numbered choice menu lists. Standard: the first ten
 // options, and no more. With all_parts ([extras]): every option the game
-// offers, in a window of ten rows that keeps the cursor on its fifth row
+// offers, ten rows in view that keep the cursor on the fifth of them
 // unless an end is reached, as the main menu's does, and a counter row
 // below it while the list is longer.
-constexpr int kChoiceWindowRows = 10;
+constexpr int kRowsInView = 10;
 int listedRows(int optionCount);  // optionCount >= 0
 
-// The window over a list that shows every row, all_parts or not (the
+// The rows in view of a list that shows every row, all_parts or not (the
 // game's colours, the slots or extras a car has): the rows in view around
 // the cursor, row i captioned captionOf(i), highlighted at the cursor; then
-// the counter of a list longer than the window.
-void drawWindowRows(int rowCount, int cursor, FunctionRef<Caption(int row)> captionOf);
+// the counter of a list longer than the rows in view.
+void drawRowsInView(int rowCount, int cursor, FunctionRef<Caption(int row)> captionOf);
 
 // A choice menu over a list of names, where the row is the option (the
 // game's colours): the title, then the rows in view, each the name
@@ -179,8 +179,8 @@ void drawWindowRows(int rowCount, int cursor, FunctionRef<Caption(int row)> capt
 // (nameCaption).
 void drawNamedRows(const Caption& title, FunctionRef<Caption(int row)> nameOf, const ChoiceState& menu);
 
-// The rows in view: entry i is the window's row i.
-using NumberedRows = std::array<NumberedChoice, kChoiceWindowRows>;
+// The rows in view: entry i is row i in view.
+using NumberedRows = std::array<NumberedChoice, kRowsInView>;
 
 // Rebuilds the rows in view and returns the list's row that is the first in
 // view: entry i stands for option firstOption + first + i (firstOption is
@@ -189,19 +189,19 @@ using NumberedRows = std::array<NumberedChoice, kChoiceWindowRows>;
 int fillNumberedRows(NumberedRows& rows, int firstOption, const ChoiceState& menu);
 
 // With part_names ([extras]): the game's names of the rows in view, read
-// again whenever the window moves. An empty name keeps the row's number.
+// again whenever the rows in view move. An empty name keeps the row's number.
 struct ChoiceNames {
-  std::array<Caption, kChoiceWindowRows> names;
+  std::array<Caption, kRowsInView> names;
   int first = -1;  // the list's row first in view when they were read; -1 none, as on a car taken afresh
 };
 // Reads the names of the listed rows with nameOf(option) when part_names is
-// on and the window moved since the last read.
+// on and the rows in view moved since the last read.
 void readChoiceNames(ChoiceNames& names, const NumberedRows& rows, int first, FunctionRef<Caption(int option)> nameOf);
 
 // The title, then the rows in view (first is the list's row first in view),
 // each captioned prefix and its option's number counted from 1 ("Livery 3"),
 // or with part_names the game's name where names has one, marked when
 // selected, highlighted at the cursor; then the counter of a list longer
-// than the window. names may be null: numbers only.
+// than the rows in view. names may be null: numbers only.
 void drawNumberedRows(const Caption& title, const Caption& prefix, const NumberedRows& rows, int first,
                       const ChoiceState& menu, const ChoiceNames* names);

@@ -13,11 +13,7 @@ void listMenu(const char* title, const ListRow* rows, int rowCount)
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
-  for (;;) {
-    if (checkCar(vehicle) == CarCheck::gone) {
-      showStatus(kNotInVehicle);
-      return;
-    }
+  while (stayInCar(vehicle)) {
     drawForWindow(waitWindow, [&] {
       drawTitleRow(title);
       for (int i = 0; i < rowCount; ++i) drawItemRow(rows[i].caption, i, i == cursor);
@@ -26,7 +22,7 @@ void listMenu(const char* title, const ListRow* rows, int rowCount)
 
     const auto select = [&] {
       // The row's menu opens on the car the player sits in now.
-      if (checkCar(vehicle) != CarCheck::gone) {
+      if (followCar(vehicle) != CarCheck::gone) {
         playSelectSound();
         rows[cursor].open();
       }
@@ -41,25 +37,21 @@ void carListMenu(const char* title, const CarListRows& rows)
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
-  for (;;) {
-    if (checkCar(vehicle) == CarCheck::gone) {
-      showStatus(kNotInVehicle);
-      return;
-    }
+  while (stayInCar(vehicle)) {
     const int rowCount = rows.read(vehicle);
     // A car swapped in under the menu may offer fewer rows.
     cursor = std::clamp(cursor, 0, std::max(rowCount - 1, 0));
     drawForWindow(waitWindow, [&] {
       drawTitleRow(title);
       if (rowCount == 0) drawItemRow(rows.none, 0, true, false);
-      drawWindowRows(rowCount, cursor, rows.caption);
+      drawRowsInView(rowCount, cursor, rows.caption);
     });
     waitWindow = 0;
 
     const auto select = [&] {
       // A switch is turned from the state this pass read, so only on the
       // same car; a press on another's rows stays dropped.
-      const bool acts = rows.switches ? recheckCar(vehicle) == CarCheck::same : checkCar(vehicle) != CarCheck::gone;
+      const bool acts = rows.switches ? recheckCar(vehicle) == CarCheck::same : followCar(vehicle) != CarCheck::gone;
       if (rows.switches && !acts) dropPress();
       // A menu opened on a car swapped in lists that car's rows: the row
       // must still be one of them.

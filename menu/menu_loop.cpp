@@ -9,6 +9,7 @@
 #include "host/script.h"
 #include "menu/draw.h"
 #include "menu/frame.h"
+#include "menu/status.h"
 
 namespace {
 
@@ -87,13 +88,20 @@ bool checkVehicle(int& vehicle)
   return true;
 }
 
-CarCheck checkCar(int& vehicle)
+CarCheck followCar(int& vehicle)
 {
   const int held = vehicle;
   if (!checkVehicle(vehicle)) return CarCheck::gone;
   if (held == 0 || vehicle == held) return CarCheck::same;
   callNative(native::prepareModKit, vehicle, 0);
   return CarCheck::swapped;
+}
+
+bool stayInCar(int& vehicle)
+{
+  if (followCar(vehicle) != CarCheck::gone) return true;
+  showStatus(kNotInVehicle);
+  return false;
 }
 
 CarCheck recheckCar(int vehicle)

@@ -50,15 +50,20 @@ enum class CarCheck { gone, same, swapped };
 // modification as the main menu prepares its own, since the menus act on it
 // from now on; `vehicle` then holds it. A `vehicle` of 0 is a first look,
 // never a swap.
-CarCheck checkCar(int& vehicle);
+CarCheck followCar(int& vehicle);
+
+// The check at the start of each pass of a menu written by hand: followCar,
+// and when the player sits in no car, "Not in vehicle." and false: the menu
+// closes.
+bool stayInCar(int& vehicle);
 
 // Asked right before a pass acts on its car, which it took before waiting
 // out its window: meanwhile the player may have been moved to another car or
-// out of any. Unlike checkCar it changes nothing: an action chosen for the old
+// out of any. Unlike followCar it changes nothing: an action chosen for the old
 // car's options (a variant, a step from its colour, a toggle of its state) is
 // dropped, and the next pass takes the car afresh. An action that is no
 // choice among the old car's options (opening a menu, repair, writing a
-// plate, applying a setup) takes checkCar instead and lands on the new car.
+// plate, applying a setup) takes followCar instead and lands on the new car.
 CarCheck recheckCar(int vehicle);
 
 // The drawing phase of a pass: draws a frame with drawFrame, runs the

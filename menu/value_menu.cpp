@@ -24,11 +24,7 @@ void valueAdjusterMenu(const Caption& title, ValueRow* rows, int rowCount, std::
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
-  for (;;) {
-    if (checkCar(vehicle) == CarCheck::gone) {
-      showStatus(kNotInVehicle);
-      return;
-    }
+  while (stayInCar(vehicle)) {
     // Every pass starts from what the vehicle reports, so a write the game
     // refused or changed shows as the game keeps it.
     read(vehicle);

@@ -350,15 +350,7 @@ TEST_F(ControllerTest, OpenCombinationIsConfigurable)
       {"LT+RT+START", {PadButton::LT, PadButton::RT, PadButton::start}},
   };
   auto opensWith = [&](const std::vector<PadButton>& buttons) {
-    for (PadButton b : buttons) {
-      session().padDown(b);
-      waitFrames(1);
-    }
-    for (auto b = buttons.rbegin(); b != buttons.rend(); ++b) {
-      session().padUp(*b);
-      waitFrames(1);
-    }
-    waitMs(300);
+    padPressTogether(buttons);
     const bool opened = !title().empty();
     if (opened) {
       padPress(PadButton::B);

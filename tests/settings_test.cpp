@@ -321,16 +321,8 @@ TEST_F(SettingsTest, SavedThroughTheSafeFileStore)
 // names no buttons says so and leaves the standard combination.
 TEST_F(SettingsTest, GamePadTurnedOnTakesTheFilesCombination)
 {
-  auto opensWith = [&](std::vector<sim::PadButton> buttons) {
-    for (sim::PadButton b : buttons) {
-      session().padDown(b);
-      waitFrames(1);
-    }
-    for (auto b = buttons.rbegin(); b != buttons.rend(); ++b) {
-      session().padUp(*b);
-      waitFrames(1);
-    }
-    waitMs(300);
+  auto opensWith = [&](const std::vector<sim::PadButton>& buttons) {
+    padPressTogether(buttons);
     const bool opened = !title().empty();
     if (opened) press(vk::Menu);
     waitMs(600);

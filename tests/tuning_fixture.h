@@ -60,6 +60,21 @@ class TuningTest : public MenuTest {
     });
   }
 
+  // The pad's buttons held down in order, a frame apart, and let go in
+  // reverse; then 300 ms for a menu to open on the release.
+  void padPressTogether(const std::vector<sim::PadButton>& buttons)
+  {
+    for (sim::PadButton b : buttons) {
+      session().padDown(b);
+      waitFrames(1);
+    }
+    for (auto b = buttons.rbegin(); b != buttons.rend(); ++b) {
+      session().padUp(*b);
+      waitFrames(1);
+    }
+    waitMs(300);
+  }
+
   // In a list menu whose cursor is on row 0: down to the row, then select.
   void selectRow(int row)
   {

@@ -45,7 +45,7 @@ std::string countedOn(const std::string& first, std::uint32_t steps)
 
 } // namespace
 
-std::string keyName(std::uint32_t code)
+std::string keyLabel(std::uint32_t code)
 {
   if (code == 0 || code >= static_cast<std::uint32_t>(kKeyCount)) return "none";
   for (const KeyNameRange& range : kKeyNames)

@@ -7,7 +7,7 @@
 
 // "none" for a dead binding (0, or past the key table); a code the table
 // does not name reads "Key 0xNN".
-std::string keyName(std::uint32_t code);
+std::string keyLabel(std::uint32_t code);
 
 // A binding's key in [config] as the Settings menu calls the action it
 // drives: "menu_key" becomes "Menu Key".

@@ -25,7 +25,7 @@ void drawKeysMenu(int cursor, int waiting)
 {
   drawTitleRow("Keys");
   for (int i = 0; i < kBindingRows; ++i) {
-    const std::string shown = i == waiting ? "press a key" : keyName(boundKey(i));
+    const std::string shown = i == waiting ? "press a key" : keyLabel(boundKey(i));
     drawItemRow(Caption(bindingLabel(kBindingKeys[i].name) + "  " + shown), i, i == cursor);
   }
 }
@@ -42,7 +42,7 @@ std::uint32_t waitForKey(int row, int& vehicle)
   for (int k = 0; k < kKeyCount; ++k) heldAtStart[k] = recordHeld(keyStates[k]);
   const std::uint32_t since = GetTickCount();
   for (;;) {
-    if (checkCar(vehicle) == CarCheck::gone) return 0;
+    if (followCar(vehicle) == CarCheck::gone) return 0;
     drawForWindow(0, [&] { drawKeysMenu(row, row); });
     for (int k = 1; k < kKeyCount; ++k) {
       const KeyState& record = keyStates[k];
@@ -73,20 +73,20 @@ void rebind(int row, std::uint32_t code)
   const std::string label = bindingLabel(kBindingKeys[row].name);
   if (code == boundKey(row)) return;
   if (code == kEscape) {
-    showStatus(label + " stays " + keyName(boundKey(row)) + ".");
+    showStatus(label + " stays " + keyLabel(boundKey(row)) + ".");
     return;
   }
   for (int other = 0; other < kBindingRows; ++other) {
     if (other != row && boundKey(other) == code) {
-      showStatus(keyName(code) + " is already the " + bindingLabel(kBindingKeys[other].name) + "; " + label +
-                 " stays " + keyName(boundKey(row)) + ".");
+      showStatus(keyLabel(code) + " is already the " + bindingLabel(kBindingKeys[other].name) + "; " + label +
+                 " stays " + keyLabel(boundKey(row)) + ".");
       return;
     }
   }
   keyBindings.*kBindingKeys[row].key = code;
   // block_game_keys follows the keys bound.
   prepareMenuControls();
-  showStatus(label + " is now " + keyName(code) + ".");
+  showStatus(label + " is now " + keyLabel(code) + ".");
 }
 
 } // namespace
@@ -96,18 +96,14 @@ void keysMenu()
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
-  for (;;) {
-    if (checkCar(vehicle) == CarCheck::gone) {
-      showStatus(kNotInVehicle);
-      return;
-    }
+  while (stayInCar(vehicle)) {
     drawForWindow(waitWindow, [&] { drawKeysMenu(cursor, -1); });
     waitWindow = 0;
 
     const auto select = [&] {
       playSelectSound();
       const std::string label = bindingLabel(kBindingKeys[cursor].name);
-      showStatus("Press the new " + label + "; Escape keeps " + keyName(boundKey(cursor)) + ".");
+      showStatus("Press the new " + label + "; Escape keeps " + keyLabel(boundKey(cursor)) + ".");
       const std::uint32_t code = waitForKey(cursor, vehicle);
       if (code == 0) {
         showStatus(kNotInVehicle);

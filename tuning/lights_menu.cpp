@@ -7,6 +7,6 @@
 void lightsMenu()
 {
   static const ListRow rows[] = {{"Headlights", headlightsMenu}, {"Underglow", underglowMenu}, {"Xenon Color", xenonColorMenu}};
-  constexpr int kDesignRows = 2;
-  listMenu("Lights", rows, extras.workshop ? 3 : kDesignRows);
+  constexpr int kStandardRows = 2;
+  listMenu("Lights", rows, extras.workshop ? 3 : kStandardRows);
 }

@@ -15,8 +15,8 @@ void applyLivery(int vehicle, int livery) { callNative(native::setLivery, vehicl
 int liveryAt(int row) { return row; }
 } // namespace
 
-// The rows in view, rebuilt on every pass: entry i holds the window's row i,
-// livery windowFirst + i.
+// The rows in view, rebuilt on every pass: entry i holds row i in view,
+// livery firstInView + i.
 NumberedRows liveryChoices;
 
 void liveryMenu()

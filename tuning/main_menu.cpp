@@ -131,7 +131,7 @@ namespace {
 
 constexpr float kOpenLeft = 20.0f;
 constexpr float kClosedLeft = -400.0f;
-constexpr int kWindowRows = 8;
+constexpr int kMainRowsInView = 8;
 // After a row's sub-menu or action: a key still held from the sub-menu gets
 // time to be let go.
 constexpr std::uint32_t kAfterRowWaitMs = 200;
@@ -173,7 +173,7 @@ void drawMainMenuFrame(const Caption& title, float left)
     start -= end - (rowCount - 1);
     end = rowCount - 1;
   }
-  for (int row = start, k = 0; row <= end && k < kWindowRows; ++row, ++k) {
+  for (int row = start, k = 0; row <= end && k < kMainRowsInView; ++row, ++k) {
     const MenuItem& item = mainMenuItems[mainMenuItemAt(row)];
     const float top = static_cast<float>(62.0 + 37.83 * k);
     drawMenuRow(item.name, 9.1f, top, left, 9.0f, row == mainMenuPos, false, false, item.available);
@@ -217,7 +217,7 @@ void mainMenu()
       // for it too. Left in the window, the next pass says so.
       const MenuItem& item = mainMenuItems[mainMenuItemAt(mainMenuPos)];
       if (item.available) {
-        const CarCheck car = checkCar(vehicle);
+        const CarCheck car = followCar(vehicle);
         if (car == CarCheck::swapped) refreshAvailability(vehicle);
         if (car != CarCheck::gone && item.available) {
           playSelectSound();

@@ -12,8 +12,8 @@
 #include "tuning/mod_types.h"
 #include "tuning/tuning.h"
 
-// The rows in view, rebuilt on every pass: entry i holds the window's row i,
-// variant windowFirst + i - 1 (the stock part, -1, on the list's first row).
+// The rows in view, rebuilt on every pass: entry i holds row i in view,
+// variant firstInView + i - 1 (the stock part, -1, on the list's first row).
 NumberedRows modChoices;
 
 void modSlotMenu(int modType, const char* title)

@@ -18,6 +18,6 @@ void paintMenu()
       {"Interior Color", [] { paletteColorMenu(PaintLayer::interior); }},
       {"Dashboard Color", [] { paletteColorMenu(PaintLayer::dashboard); }},
   };
-  constexpr int kDesignRows = 3;
-  listMenu("Paint", rows, extras.workshop ? static_cast<int>(sizeof rows / sizeof rows[0]) : kDesignRows);
+  constexpr int kStandardRows = 3;
+  listMenu("Paint", rows, extras.workshop ? static_cast<int>(sizeof rows / sizeof rows[0]) : kStandardRows);
 }

@@ -18,8 +18,8 @@ void applyStyle(int vehicle, int style) { callNative(native::setPlateStyle, vehi
 int styleAt(int row) { return row; }
 } // namespace
 
-// The rows in view, rebuilt on every pass: entry i holds the window's row i,
-// style windowFirst + i, listed when the game offers it.
+// The rows in view, rebuilt on every pass: entry i holds row i in view,
+// style firstInView + i, listed when the game offers it.
 static NumberedRows plateStyleChoices;
 
 void plateStyleMenu()

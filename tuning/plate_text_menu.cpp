@@ -148,7 +148,7 @@ void plateTextEditor()
       // The wait window stays 0: a held select writes again on every pass.
       // The text is the player's, not a choice among a car's options: it is
       // written on the car the player sits in now.
-      if (checkCar(vehicle) != CarCheck::gone) {
+      if (followCar(vehicle) != CarCheck::gone) {
         playNavSound();
         commitPlateText(vehicle);
       }
@@ -162,7 +162,7 @@ void plateTextEditor()
       slot.text = plateCharset[slot.charIndex];
       waitWindow = kActionWaitMs;
     }
-    if (checkCar(vehicle) == CarCheck::gone) {
+    if (followCar(vehicle) == CarCheck::gone) {
       showStatus(kNotInVehicle);
       return;
     }

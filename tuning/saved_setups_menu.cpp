@@ -149,11 +149,7 @@ void slotMenu(SetupsFile& file, int slot)
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
-  for (;;) {
-    if (checkCar(vehicle) == CarCheck::gone) {
-      showStatus(kNotInVehicle);
-      return;
-    }
+  while (stayInCar(vehicle)) {
     const bool saved = file.slots[static_cast<std::size_t>(slot)].state == SlotState::saved;
     drawForWindow(waitWindow, [&] {
       drawTitleRow(title);
@@ -164,7 +160,7 @@ void slotMenu(SetupsFile& file, int slot)
     const auto select = [&] {
       // A dimmed row does nothing, as in the main menu. A setup is saved from,
       // or applied to, the car the player sits in now.
-      if ((cursor == kSaveRow || saved) && checkCar(vehicle) != CarCheck::gone) {
+      if ((cursor == kSaveRow || saved) && followCar(vehicle) != CarCheck::gone) {
         playSelectSound();
         runSlotAction(file, slot, cursor, vehicle);
       }
@@ -187,11 +183,7 @@ void savedSetupsMenu()
   if (!file.problem.empty()) showFileError(file.problem);
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
-  for (;;) {
-    if (checkCar(vehicle) == CarCheck::gone) {
-      showStatus(kNotInVehicle);
-      return;
-    }
+  while (stayInCar(vehicle)) {
     drawForWindow(waitWindow, [&] {
       drawTitleRow("Saved Setups");
       for (int i = 0; i < kSetupSlots; ++i)
@@ -200,7 +192,7 @@ void savedSetupsMenu()
     waitWindow = 0;
 
     const auto select = [&] {
-      if (checkCar(vehicle) != CarCheck::gone) {
+      if (followCar(vehicle) != CarCheck::gone) {
         playSelectSound();
         slotMenu(file, cursor);
       }

@@ -21,19 +21,32 @@
 
 namespace {
 
-// The on/off rows, in the order shown; `settings` itself is not one: it is
-// turned off in the file, never from the menu it opens.
-struct SwitchRow {
-  const char* label;
-  bool Extras::*on;
-};
-const SwitchRow kSwitchRows[] = {
-    {"Wide Screen", &Extras::wideScreen},   {"All Parts", &Extras::allParts},
-    {"Part Names", &Extras::partNames},     {"Saved Setups", &Extras::savedSetups},
-    {"Workshop", &Extras::workshop},        {"Game Pad", &Extras::controller},
-    {"Block Game Keys", &Extras::blockGameKeys}, {"Log", &Extras::log},
-};
-constexpr int kSwitchCount = static_cast<int>(std::size(kSwitchRows));
+// The on/off rows: the extras that have a row in Settings.
+constexpr int kSwitchCount = [] {
+  int count = 0;
+  for (const ExtraSwitch& extra : kExtraSwitches) count += extra.settingsRow >= 0 ? 1 : 0;
+  return count;
+}();
+
+static_assert(
+    [] {
+      bool taken[std::size(kExtraSwitches)] = {};
+      for (const ExtraSwitch& extra : kExtraSwitches) {
+        if (extra.settingsRow < 0) continue;
+        if (extra.settingsRow >= kSwitchCount || taken[extra.settingsRow]) return false;
+        taken[extra.settingsRow] = true;
+      }
+      return true;
+    }(),
+    "each on/off row of Settings stands for one extra");
+
+// The extra on the switch row (0 the first on/off row).
+const ExtraSwitch& switchOnRow(int row)
+{
+  for (const ExtraSwitch& extra : kExtraSwitches)
+    if (extra.settingsRow == row) return extra;
+  return kExtraSwitches[0];
+}
 
 enum SettingsRow { kKeysRow, kPositionRow, kSizeRow, kFirstSwitchRow };
 constexpr int kSaveRow = kFirstSwitchRow + kSwitchCount;
@@ -59,8 +72,8 @@ Caption rowCaption(int row)
   if (row == kPositionRow) return valueCaption("Menu Position", extras.menuX);
   if (row == kSizeRow) return valueCaption("Menu Size", extras.menuScale);
   if (row == kSaveRow) return "Save Settings";
-  const SwitchRow& entry = kSwitchRows[row - kFirstSwitchRow];
-  return onOffCaption(entry.label, extras.*entry.on);
+  const ExtraSwitch& entry = switchOnRow(row - kFirstSwitchRow);
+  return onOffCaption(entry.caption, extras.*entry.on);
 }
 
 // A step left or right on a value row, or a switch turned over; false on a
@@ -73,7 +86,7 @@ bool changeRow(int row, bool right)
     extras.menuScale = std::clamp(extras.menuScale + (right ? kSizeStep : -kSizeStep), kMenuScaleMin, kMenuScaleMax);
     extras.menuX = std::min(extras.menuX, menuXLimit(extras.menuScale));
   } else if (row >= kFirstSwitchRow && row < kSaveRow) {
-    bool& on = extras.*kSwitchRows[row - kFirstSwitchRow].on;
+    bool& on = extras.*switchOnRow(row - kFirstSwitchRow).on;
     on = !on;
     // A pad turned on opens the menu on the file's combination, as at load;
     // the controls an open menu keeps from the game follow the pad and
@@ -142,11 +155,7 @@ void settingsMenu()
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
-  for (;;) {
-    if (checkCar(vehicle) == CarCheck::gone) {
-      showStatus(kNotInVehicle);
-      return;
-    }
+  while (stayInCar(vehicle)) {
     drawForWindow(waitWindow, [&] {
       drawTitleRow("Settings");
       for (int i = 0; i < kSettingsRows; ++i) drawItemRow(rowCaption(i), i, i == cursor);

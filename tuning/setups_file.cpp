@@ -17,24 +17,6 @@
 
 // [SECTION] The keys of a setup
 
-bool operator==(const Setup& a, const Setup& b)
-{
-  return a.model == b.model && a.mods == b.mods && a.turbo == b.turbo && a.tyreSmoke == b.tyreSmoke &&
-         a.xenon == b.xenon && a.wheelCategory == b.wheelCategory && a.windowTint == b.windowTint &&
-         a.livery == b.livery && a.plateStyle == b.plateStyle && a.plateText == b.plateText &&
-         a.primaryColour == b.primaryColour && a.secondaryColour == b.secondaryColour &&
-         a.pearlescent == b.pearlescent && a.secondExtra == b.secondExtra && a.smokeColour == b.smokeColour &&
-         a.bulletproofTyres == b.bulletproofTyres && a.underglowFront == b.underglowFront &&
-         a.underglowBack == b.underglowBack && a.underglowLeft == b.underglowLeft &&
-         a.underglowRight == b.underglowRight && a.underglowColour == b.underglowColour &&
-         a.workshop == b.workshop &&
-         (!a.workshop ||
-          (a.shopMods == b.shopMods && a.primaryPaint == b.primaryPaint && a.secondaryPaint == b.secondaryPaint &&
-           a.primaryCustom == b.primaryCustom && a.secondaryCustom == b.secondaryCustom &&
-           a.interiorColour == b.interiorColour && a.dashboardColour == b.dashboardColour &&
-           a.xenonColour == b.xenonColour && a.vehicleExtras == b.vehicleExtras));
-}
-
 namespace {
 
 constexpr std::size_t kPlateLength = 8;  // what a plate holds
@@ -53,7 +35,8 @@ struct SetupKey {
   int mod;  // index into Setup::mods (shopMods, vehicleExtras for those kinds), or -1
 };
 
-int* setupNumber(const SetupKey& key, Setup& setup)
+template <typename AnySetup>  // Setup or const Setup
+auto setupNumber(const SetupKey& key, AnySetup& setup)
 {
   const std::size_t at = static_cast<std::size_t>(key.mod);
   switch (key.kind) {
@@ -136,6 +119,34 @@ const std::vector<SetupKey>& workshopKeys()
   }();
   return keys;
 }
+
+// Whether two setups hold the same value under the key.
+bool sameValue(const SetupKey& key, const Setup& a, const Setup& b)
+{
+  switch (key.kind) {
+    case Kind::model:
+    case Kind::plate: return a.*key.text == b.*key.text;
+    case Kind::colour: return a.*key.colour == b.*key.colour;
+    default: return *setupNumber(key, a) == *setupNumber(key, b);
+  }
+}
+
+} // namespace
+
+// Two setups are alike when every key a file would hold for them reads the
+// same: the workshop's keys count only in setups that have them.
+bool operator==(const Setup& a, const Setup& b)
+{
+  if (a.workshop != b.workshop) return false;
+  for (const SetupKey& key : setupKeys())
+    if (!sameValue(key, a, b)) return false;
+  if (a.workshop)
+    for (const SetupKey& key : workshopKeys())
+      if (!sameValue(key, a, b)) return false;
+  return true;
+}
+
+namespace {
 
 // [SECTION] Lines and sections
 
@@ -224,7 +235,7 @@ std::string plainValue(const std::string& value)
   return trimmed(value.substr(0, end));
 }
 
-bool parseNumber(const std::string& text, int& number)
+bool parseWholeNumber(const std::string& text, int& number)
 {
   const std::string value = trimmed(text);
   std::size_t at = 0;
@@ -250,7 +261,7 @@ bool parseColour(const std::string& value, SetupColour& colour)
     const std::size_t comma = value.find(',', start);
     if ((i < 2) != (comma != std::string::npos)) return false;
     const std::size_t end = comma == std::string::npos ? value.size() : comma;
-    if (!parseNumber(value.substr(start, end - start), colour[static_cast<std::size_t>(i)])) return false;
+    if (!parseWholeNumber(value.substr(start, end - start), colour[static_cast<std::size_t>(i)])) return false;
     start = end + 1;
   }
   return true;
@@ -299,7 +310,7 @@ std::string readValue(const SetupKey& key, const std::string& raw, Setup& setup)
     case Kind::onOff:
     case Kind::extra: {
       int value = 0;
-      if (!parseNumber(plainValue(raw), value) || (value != 0 && value != 1))
+      if (!parseWholeNumber(plainValue(raw), value) || (value != 0 && value != 1))
         return name + " takes 0 or 1, not " + quoted(plainValue(raw));
       *setupNumber(key, setup) = value;
       return "";
@@ -307,7 +318,7 @@ std::string readValue(const SetupKey& key, const std::string& raw, Setup& setup)
     case Kind::number:
     case Kind::shopMod: {
       int value = 0;
-      if (!parseNumber(plainValue(raw), value)) return name + " takes a whole number, not " + quoted(plainValue(raw));
+      if (!parseWholeNumber(plainValue(raw), value)) return name + " takes a whole number, not " + quoted(plainValue(raw));
       *setupNumber(key, setup) = value;
       return "";
     }
@@ -327,7 +338,7 @@ void readSection(const std::string& bytes, const std::vector<Line>& lines, const
                  bool workshop)
 {
   std::vector<SetupKey> keys = setupKeys();
-  const std::size_t designKeys = keys.size();
+  const std::size_t standardKeys = keys.size();
   if (workshop) keys.insert(keys.end(), workshopKeys().begin(), workshopKeys().end());
   std::vector<bool> given(keys.size(), false);
   Setup setup;
@@ -350,8 +361,8 @@ void readSection(const std::string& bytes, const std::vector<Line>& lines, const
     if (!problem.empty()) return fail(i, problem);
   }
   // The workshop's keys: all of them, or none in a setup saved without it.
-  setup.workshop = std::find(given.begin() + static_cast<std::ptrdiff_t>(designKeys), given.end(), true) != given.end();
-  const std::size_t required = setup.workshop ? keys.size() : designKeys;
+  setup.workshop = std::find(given.begin() + static_cast<std::ptrdiff_t>(standardKeys), given.end(), true) != given.end();
+  const std::size_t required = setup.workshop ? keys.size() : standardKeys;
   for (std::size_t k = 0; k < required; ++k)
     if (!given[k]) return fail(section.header, std::string("the section lacks ") + keys[k].key);
   slot.state = SlotState::saved;

@@ -34,7 +34,7 @@ void underglowMenu()
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
-  while (checkCar(vehicle) != CarCheck::gone) {
+  while (stayInCar(vehicle)) {
     for (int i = 0; i < kColorRow; ++i) underglowRows[i].on = callNativeInt(native::underglowOn, vehicle, underglowRows[i].side);
 
     drawForWindow(waitWindow, [&] {
@@ -50,7 +50,7 @@ void underglowMenu()
     const auto select = [&] {
       // The colour menu opens on the car the player sits in now; a side is
       // switched from the state this pass read, so only on the same car.
-      const bool acts = cursor == kColorRow ? checkCar(vehicle) != CarCheck::gone
+      const bool acts = cursor == kColorRow ? followCar(vehicle) != CarCheck::gone
                                             : recheckCar(vehicle) == CarCheck::same;
       if (!acts && cursor != kColorRow) dropPress();
       if (acts) {
@@ -64,5 +64,4 @@ void underglowMenu()
     };
     if (!endPass(readMenuKeys(), cursor, kRowCount, waitWindow, {select, BackSound::select})) return;
   }
-  showStatus(kNotInVehicle);
 }

@@ -25,11 +25,7 @@ void wheelAccessoriesMenu()
   int cursor = 0;
   std::uint32_t waitWindow = kActionWaitMs;
   int vehicle = 0;
-  for (;;) {
-    if (checkCar(vehicle) == CarCheck::gone) {
-      showStatus(kNotInVehicle);
-      return;
-    }
+  while (stayInCar(vehicle)) {
     accessoryRows[0].selected = callNativeInt(native::tyresCanBurst, vehicle) == 0;
 
     drawForWindow(waitWindow, [&] {
@@ -43,7 +39,7 @@ void wheelAccessoriesMenu()
     const auto select = [&] {
       // The tyres are switched from the state this pass read, so only on the
       // same car; the colour menu opens on the car the player sits in now.
-      const bool acts = cursor == 0 ? recheckCar(vehicle) == CarCheck::same : checkCar(vehicle) != CarCheck::gone;
+      const bool acts = cursor == 0 ? recheckCar(vehicle) == CarCheck::same : followCar(vehicle) != CarCheck::gone;
       if (!acts && cursor == 0) dropPress();
       if (acts) {
         playSelectSound();

@@ -122,14 +122,14 @@ struct RunOptions {
   bool stats = false;
 };
 
-std::uint64_t parseNumber(const std::string& option, const std::string& text, std::uint64_t max) {
+std::uint64_t optionNumber(const std::string& option, const std::string& text, std::uint64_t max) {
   const std::optional<std::uint64_t> value = sim::parseNumber(text, max);
   if (!value) throw UsageError(option + ": expected a number up to " + std::to_string(max) + ", not \"" + text + "\"");
   return *value;
 }
 
 int positive(const std::string& option, const std::string& text) {
-  auto value = parseNumber(option, text, 1000000);
+  auto value = optionNumber(option, text, 1000000);
   if (value == 0) throw UsageError(option + ": must be above 0");
   return static_cast<int>(value);
 }
@@ -165,11 +165,11 @@ const std::vector<OptionSpec>& runOptions() {
       {"--fps", true, [](RunOptions& o, const std::string& v) { o.session.fps = positive("--fps", v); }},
       {"--start-tick", true,
        [](RunOptions& o, const std::string& v) {
-         o.session.startTick = static_cast<std::uint32_t>(parseNumber("--start-tick", v, 0xFFFFFFFFull));
+         o.session.startTick = static_cast<std::uint32_t>(optionNumber("--start-tick", v, 0xFFFFFFFFull));
        }},
       {"--plate-styles", true,
        [](RunOptions& o, const std::string& v) {
-         o.session.plateStyles = static_cast<int>(parseNumber("--plate-styles", v, 1000000));
+         o.session.plateStyles = static_cast<int>(optionNumber("--plate-styles", v, 1000000));
        }},
       {"--hostile", true,
        [](RunOptions& o, const std::string& v) {
@@ -359,7 +359,7 @@ int web(const std::vector<std::string>& args) {
       if (args[i] != "--port") value = args[i].substr(7);
       else if (i + 1 < args.size()) value = args[++i];
       else throw UsageError("--port needs a value");
-      webOptions.port = static_cast<int>(parseNumber("--port", value, 65535));
+      webOptions.port = static_cast<int>(optionNumber("--port", value, 65535));
       continue;
     }
     rest.push_back(args[i]);

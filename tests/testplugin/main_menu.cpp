@@ -47,19 +47,11 @@ void mainMenu()
     });
     waitWindow = 0;
 
-    bool select = false, back = false, up = false, down = false;
-    pollButtons(&select, &back, &up, &down);
-    if (select) {
+    const auto select = [&] {
       playSelectSound();
       runRow(cursor);
-      waitWindow = kActionWaitMs;
-    } else if (back) {
-      playNavSound();
-      return;
-    } else if (up || down) {
-      playNavSound();
-      cursor = up ? cursorUp(cursor, rowCount) : cursorDown(cursor, rowCount);
-      waitWindow = kActionWaitMs;
-    }
+      return true;
+    };
+    if (!endPass(readMenuKeys(), cursor, rowCount, waitWindow, {select})) return;
   }
 }
