@@ -126,7 +126,11 @@ std::string saveSettings()
 {
   const std::string failure =
       editFile(kConfigFileName, kConfigFileLimit, [](const std::string& bytes, bool exists, std::string& edited) {
-        edited = withIniSettings(bytes, changedSettings(!exists));
+        std::vector<IniSetting> changes = changedSettings(!exists);
+#ifdef TORVANE_PLANTED_SAVE_ONE_KEY  // the chaos test's planted fault (tests/CMakeLists.txt)
+        changes.resize(std::min<std::size_t>(changes.size(), 1));
+#endif
+        edited = withIniSettings(bytes, changes);
         return std::string();
       });
   if (!failure.empty()) return failure;

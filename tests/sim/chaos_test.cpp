@@ -34,13 +34,14 @@ class ChaosTest : public ::testing::Test {
   const fs::path dir_ = folder_.path();
 };
 
-// The commands of a replay: its lines that are neither comments nor "dump".
-int commandCount(const fs::path& replay)
+// What the player does in a replay: its commands but comments, waits and
+// "dump".
+int actionCount(const fs::path& replay)
 {
   std::ifstream in(replay);
   int count = 0;
   for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#' && line != "dump") ++count;
+    if (!line.empty() && line[0] != '#' && line != "dump" && line.rfind("wait ", 0) != 0) ++count;
   return count;
 }
 
@@ -57,8 +58,8 @@ TEST_F(ChaosTest, FindsAForgottenRestoreAndWritesAReplayThatShowsIt)
   ASSERT_TRUE(std::regex_search(found.out, seed, std::regex("seed ([0-9]+): fault"))) << found.out;
   const fs::path replay = dir_ / ("chaos-" + seed[1].str()) / "replay.tvs";
   ASSERT_TRUE(fs::exists(replay)) << found.out;
-  // Open the menu, reach a choice menu, open it, move, back: a few commands at most.
-  EXPECT_LE(commandCount(replay), 12) << found.out;
+  // Open the menu, reach a choice menu, open it, move, back: a few actions at most.
+  EXPECT_LE(actionCount(replay), 8) << found.out;
 
   const Outcome again = chaos({"--replay", replay.string(), "--plugin", FORGETFUL_PLUGIN_PATH});
   EXPECT_EQ(again.status, 1) << again.out;
@@ -69,15 +70,33 @@ TEST_F(ChaosTest, FindsAForgottenRestoreAndWritesAReplayThatShowsIt)
   EXPECT_NE(real.out.find("no fault"), std::string::npos) << real.out;
 }
 
+// ## A plug-in whose Save Settings writes only the first key changed (a
+// ## planted fault) is found by loading a saved file back; the replay
+// ## passes on the real plug-in.
+TEST_F(ChaosTest, FindsASaveThatLoadsBackOtherwise)
+{
+  const Outcome found = chaos({"--seed", "1", "--frames", "2000000", "--plugin", CARELESS_PLUGIN_PATH, "--out", dir_.string()});
+  ASSERT_EQ(found.status, 1) << found.out;
+  EXPECT_NE(found.out.find("settings: the saved file loads back"), std::string::npos) << found.out;
+  std::smatch seed;
+  ASSERT_TRUE(std::regex_search(found.out, seed, std::regex("seed ([0-9]+): fault"))) << found.out;
+  const fs::path replay = dir_ / ("chaos-" + seed[1].str()) / "replay.tvs";
+  const Outcome real = chaos({"--replay", replay.string(), "--plugin", TORVANE_PLUGIN_PATH});
+  EXPECT_EQ(real.status, 0) << real.out;
+}
+
 // ## A bounded run of the real plug-in: many setups, choices checked, no fault.
 TEST_F(ChaosTest, FindsNothingWrongWithThePlugIn)
 {
   const Outcome run = chaos({"--seed", "1000", "--frames", "600000", "--plugin", TORVANE_PLUGIN_PATH, "--out", dir_.string()});
   EXPECT_EQ(run.status, 0) << run.out;
   std::smatch checked;
-  ASSERT_TRUE(std::regex_search(run.out, checked, std::regex("([0-9]+) choice restores checked, no fault"))) << run.out;
+  ASSERT_TRUE(std::regex_search(run.out, checked, std::regex("([0-9]+) choice restores checked, [0-9]+ settings saved \\([0-9]+ loaded back\\), no fault"))) << run.out;
   // A run that never left a choice menu would have proved nothing.
   EXPECT_GT(std::stoi(checked[1].str()), 3) << run.out;
+  std::smatch saved;
+  ASSERT_TRUE(std::regex_search(run.out, saved, std::regex("([0-9]+) settings saved \\(([0-9]+) loaded back\\)"))) << run.out;
+  EXPECT_GT(std::stoi(saved[2].str()), 0) << "no saved settings were loaded back: " << run.out;
 }
 
 // ## Sessions with saved setups on save, apply and delete setups among
@@ -89,7 +108,7 @@ TEST_F(ChaosTest, SavedSetupsSessionsHoldEveryCheck)
   EXPECT_EQ(run.status, 0) << run.out;
   std::smatch counts;
   ASSERT_TRUE(std::regex_search(
-      run.out, counts, std::regex("([0-9]+) choice restores checked, ([0-9]+) sessions wrote TorvaneSetups.ini, no fault")))
+      run.out, counts, std::regex("([0-9]+) choice restores checked, ([0-9]+) sessions wrote TorvaneSetups.ini, [0-9]+ settings saved \\([0-9]+ loaded back\\), no fault")))
       << run.out;
   EXPECT_GT(std::stoi(counts[1].str()), 3) << run.out;
   // Sessions that never reached the slots would have proved nothing of them.
@@ -105,7 +124,7 @@ TEST_F(ChaosTest, PadSessionsHoldEveryCheck)
       chaos({"--seed", "3000", "--frames", "300000", "--pad", "--plugin", TORVANE_PLUGIN_PATH, "--out", dir_.string()});
   EXPECT_EQ(run.status, 0) << run.out;
   std::smatch checked;
-  ASSERT_TRUE(std::regex_search(run.out, checked, std::regex("([0-9]+) choice restores checked, no fault"))) << run.out;
+  ASSERT_TRUE(std::regex_search(run.out, checked, std::regex("([0-9]+) choice restores checked, [0-9]+ settings saved \\([0-9]+ loaded back\\), no fault"))) << run.out;
   EXPECT_GT(std::stoi(checked[1].str()), 3) << run.out;
 }
 

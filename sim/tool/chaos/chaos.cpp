@@ -207,6 +207,21 @@ ChaosSetup chaosSetup(std::uint64_t seed, bool savedSetups, bool pad)
     if (padRandom.chance(30)) *setup.config += std::string("controller_open=") + padRandom.pick(combinations) + "\n";
   }
 
+  // Settings and the log, drawn apart too: sessions rebind keys, move and
+  // size the menu, switch extras and save, into a file with the player's
+  // own notes and a key commented out.
+  Random settingsRandom(seed ^ 0x5E7714C5ull);
+  if (setup.config) {
+    const bool settings = settingsRandom.chance(30), log = settingsRandom.chance(30);
+    if (settings || log) {
+      *setup.config += "\n[extras]\n; the player's own note, kept by every save\n";
+      if (settingsRandom.chance(50)) *setup.config += ";menu_x=300\n";
+      if (settings) *setup.config += "settings=1\n";
+      if (log) *setup.config += "log=1\n";
+      if (settingsRandom.chance(30)) *setup.config += "a_newer_key=kept\n";
+    }
+  }
+
   nlohmann::json presets = nlohmann::json::array();
   for (int n = 0; n < kHostileVehicles; ++n) {
     nlohmann::json v = randomVehicle(random);
@@ -272,10 +287,77 @@ std::vector<std::string> chaosCommands(const ChaosSetup& setup, std::uint64_t fr
                                                "RB", "LB", "Y", "START", "X"};
   auto button = [&] { return std::string(padRandom.pick(buttons)); };
 
+  // With Settings on, now and then a visit as a player makes one, from a
+  // generator of its own: into Settings by the file's keys, a key rebound
+  // (to another's key, to Escape, to an odd code or a free one), values
+  // stepped, an extra switched, and Save Settings. The cursor is followed
+  // as the keys move it; a rebinding may leave the keys the visit uses
+  // dead, as it would a player's.
+  Random settingsRandom(setup.seed ^ 0x5E771465ull);
+  const bool settings = setup.config && setup.config->find("\nsettings=1") != std::string::npos;
+  // The keys as the file first binds them, near enough for a visit.
+  auto bindingOf = [&](const Binding& binding) {
+    const std::string text = setup.config ? *setup.config : "";
+    const std::string key = "\n" + std::string(binding.name) + "=";
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) return binding.defaultCode;
+    return static_cast<std::uint32_t>(std::strtoll(text.c_str() + at + key.size(), nullptr, 0));
+  };
+  KeyBindings initial = defaultBindings();
+  for (const Binding& binding : kBindings) initial.*binding.key = bindingOf(binding);
+  auto tapCode = [&](std::uint32_t code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "tap 0x%X", code);
+    return std::string(text);
+  };
+  auto settingsVisit = [&](std::vector<std::string>& out) {
+    constexpr int kRows = 12, kKeysRow = 0, kSaveRow = 11;
+    const std::uint32_t menu = initial.menu, select = initial.select, up = initial.up, down = initial.down,
+                        left = initial.left, right = initial.right, back = initial.back;
+    const std::string pause = "wait 250ms";
+    auto tap = [&](std::uint32_t code) { out.insert(out.end(), {tapCode(code), pause}); };
+    // From a car, alive and free, with no menu open.
+    out.insert(out.end(), {"dead off", "arrest off", "leave", "enter default", pause});
+    tap(menu);
+    tap(up);  // the main menu's last row
+    tap(select);
+    int cursor = kKeysRow;
+    auto moveTo = [&](int row) {
+      while (cursor != row) {
+        tap(down);
+        cursor = (cursor + 1) % kRows;
+      }
+    };
+    if (settingsRandom.chance(50)) {
+      tap(select);
+      for (std::uint32_t n = settingsRandom.below(7); n > 0; --n) tap(down);
+      tap(select);
+      const std::array<std::uint32_t, 7> newKeys = {0x1B, 0x74, 0x41, 0x70, 0xFF, 0x61, 0x0D};
+      tap(settingsRandom.chance(25) ? bindingOf(settingsRandom.pick(kBindings)) : settingsRandom.pick(newKeys));
+      tap(back);
+    }
+    for (std::uint32_t n = settingsRandom.below(4); n > 0; --n) {
+      moveTo(1 + static_cast<int>(settingsRandom.below(kSaveRow - 1)));
+      const std::uint32_t steps = 1 + settingsRandom.below(cursor < 3 ? 12 : 2);
+      for (std::uint32_t s = 0; s < steps; ++s) tap(settingsRandom.chance(50) ? left : (settingsRandom.chance(50) ? right : select));
+    }
+    moveTo(kSaveRow);
+    tap(select);
+    tap(back);
+    tap(back);
+  };
+
   std::vector<std::string> commands;
   bool hasVehicle = setup.vehicle != "none";
   std::uint64_t spent = 0;
   while (spent < frames) {
+    if (settings && settingsRandom.chance(6)) {
+      const std::size_t before = commands.size();
+      settingsVisit(commands);
+      spent += framesOf(250) * (commands.size() - before) / 2;
+      hasVehicle = true;
+      continue;
+    }
     if (setup.pad && padRandom.chance(35)) {
       const std::uint32_t roll = padRandom.below(100);
       if (roll < 50) {
@@ -684,6 +766,180 @@ class OtherCarsCheck {
   std::vector<std::pair<int, CarState>> others_;  // every other car as it was
 };
 
+// The keys of a file that the menus can be walked with: each a code a
+// release can report, no two the same.
+bool usableKeys(const KeyBindings& keys)
+{
+  for (const Binding& one : kBindings) {
+    if (keys.*one.key == 0 || keys.*one.key > 254) return false;
+    for (const Binding& other : kBindings)
+      if (other.key != one.key && keys.*other.key == keys.*one.key) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> rowTexts(const std::vector<ScreenRow>& rows)
+{
+  std::vector<std::string> texts;
+  for (const ScreenRow& row : rows)
+    if (!row.title) texts.push_back(row.text);
+  return texts;
+}
+
+// The status text of the frame: its centred text, when one is drawn.
+std::string statusOf(const DisplayList& draws)
+{
+  for (const Draw& draw : draws)
+    if (const auto* text = std::get_if<TextDraw>(&draw); text != nullptr && text->centre) return text->text;
+  return "";
+}
+
+std::string readText(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The lines of a file the Settings menu must keep: every line but those of
+// the keys it writes (the bindings, the extras' switches, menu_x and
+// menu_scale), set or commented out, since a save may set one or turn a
+// commented-out one into it. Line ends are not compared.
+std::vector<std::string> keptLines(const std::string& bytes)
+{
+  static const std::vector<std::string> written = [] {
+    std::vector<std::string> names = {"menu_x", "menu_scale", "all_parts", "part_names", "wide_screen",
+                                      "saved_setups", "workshop", "controller", "block_game_keys", "log", "settings"};
+    for (const Binding& binding : kBindings) names.push_back(binding.name);
+    return names;
+  }();
+  auto lowered = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  std::vector<std::string> kept;
+  std::istringstream lines(bytes);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string text = line.substr(std::min(line.size(), line.find_first_not_of(" \t")));
+    if (!text.empty() && (text[0] == ';' || text[0] == '#')) text = text.substr(1);
+    const std::size_t split = text.find_first_of("=:");
+    std::string name = lowered(text.substr(0, split));
+    name.erase(name.find_last_not_of(" \t") + 1);
+    if (split == std::string::npos || std::find(written.begin(), written.end(), name) == written.end())
+      kept.push_back(line);
+  }
+  return kept;
+}
+
+// Every TorvaneConfig.ini the Settings menu saves: the plug-in loaded afresh
+// on it shows in Settings and Keys what the session showed there when it
+// saved; every comment and foreign line of the file before the save is
+// still in it, in order; and the log stays within its bound.
+class SettingsCheck {
+ public:
+  SettingsCheck(bool enabled, std::string gameDir, std::optional<std::string> config, bool releasesSeen)
+      : enabled_(enabled), gameDir_(std::move(gameDir)), before_(config.value_or("")), releasesSeen_(releasesSeen)
+  {
+  }
+
+  std::optional<ChaosFault> observe(Session& session, const std::set<std::uint32_t>& down)
+  {
+    if (!enabled_) return std::nullopt;
+    const DisplayList& frame = session.game().lastFrame();
+    const std::vector<ScreenRow> rows = screenRows(frame);
+    const std::string title = titleOf(rows);
+    const std::vector<std::string> texts = rowTexts(rows);
+    if (title == "Keys" && std::none_of(texts.begin(), texts.end(), [](const std::string& text) {
+          return text.find("press a key") != std::string::npos;
+        }))
+      keysRows_ = texts;
+    const bool saved = statusOf(frame) == "Settings saved.";
+    const bool newSave = saved && !savedShown_;
+    savedShown_ = saved;
+    if (!newSave || title != "Settings") return std::nullopt;
+    ++saves_;
+    const std::string bytes = readText(gameDir_ + "/TorvaneConfig.ini");
+    if (auto fault = linesKept(bytes)) return fault;
+    before_ = bytes;
+    if (auto fault = logBound()) return fault;
+    return readBack(session, down, texts);
+  }
+
+  std::optional<ChaosFault> logBound() const
+  {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(gameDir_ + "/Torvane.log", error);
+    // The bound, and the one line that says the log is full.
+    if (!error && size > 64 * 1024 + 256)
+      return ChaosFault{"log", "Torvane.log holds " + std::to_string(size) + " bytes, past its 64 KB bound"};
+    return std::nullopt;
+  }
+
+  int saves() const { return saves_; }
+  int readBacks() const { return readBacks_; }
+
+ private:
+  std::optional<ChaosFault> linesKept(const std::string& bytes) const
+  {
+    const std::vector<std::string> was = keptLines(before_), now = keptLines(bytes);
+    std::size_t at = 0;
+    for (const std::string& line : was) {
+      while (at < now.size() && now[at] != line) ++at;
+      if (at == now.size()) return ChaosFault{"settings", "Save Settings lost the line \"" + line + "\""};
+      ++at;
+    }
+    return std::nullopt;
+  }
+
+  // The plug-in loaded afresh, as the game restarts its scripts, and walked
+  // to Settings and Keys by the file's keys; skipped where the file's keys
+  // cannot walk the menus or the frames are too long for a release.
+  std::optional<ChaosFault> readBack(Session& session, const std::set<std::uint32_t>& down,
+                                     const std::vector<std::string>& settingsRows)
+  {
+    const KeyBindings keys = readBindings(gameDir_ + "/TorvaneConfig.ini").keys;
+    const Player& player = session.game().player;
+    if (!releasesSeen_ || !usableKeys(keys) || !player.inVehicle || player.dead || player.arrested) return std::nullopt;
+    for (std::uint32_t key : down) session.up(key);
+    session.game().padHeld.reset();
+    session.reload();
+    const std::uint32_t pause = std::max<std::uint32_t>(400, 3000 / static_cast<std::uint32_t>(session.clock().fps()));
+    auto title = [&] { return titleOf(screenRows(session.game().lastFrame())); };
+    auto press = [&](std::uint32_t key) {
+      session.tap(key);
+      session.waitMs(pause);
+    };
+    session.waitMs(pause);
+    press(keys.menu);
+    if (title().rfind("Torvane v", 0) != 0) return std::nullopt;  // a car the menus cannot open on
+    press(keys.up);
+    press(keys.select);
+    std::optional<ChaosFault> fault;
+    if (title() != "Settings") {
+      fault = ChaosFault{"settings", "after loading the saved file, the main menu's last row opens \"" + title() +
+                                         "\", not Settings"};
+    } else if (rowTexts(screenRows(session.game().lastFrame())) != settingsRows) {
+      fault = ChaosFault{"settings", "the saved file loads back to other settings than Settings showed when saved"};
+    } else if (!keysRows_.empty()) {
+      press(keys.select);
+      if (title() != "Keys" || rowTexts(screenRows(session.game().lastFrame())) != keysRows_)
+        fault = ChaosFault{"settings", "the saved file loads back to other keys than Keys showed before the save"};
+    }
+    ++readBacks_;
+    for (int n = 0; n < 6 && !title().empty(); ++n) press(keys.menu);
+    keysRows_.clear();
+    return fault;
+  }
+
+  bool enabled_;
+  std::string gameDir_;
+  std::string before_;  // the file as it was before the next save
+  bool releasesSeen_;
+  std::vector<std::string> keysRows_;  // the Keys menu's rows as last drawn since the plug-in was loaded
+  bool savedShown_ = false;            // "Settings saved." is on screen
+  int saves_ = 0, readBacks_ = 0;
+};
+
 // The menu key the recovery uses, when the configuration gives one that a
 // release can report and that no other binding shares.
 std::optional<std::uint32_t> recoveryMenuKey(const std::string& configPath, bool hasConfig)
@@ -771,6 +1027,12 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
   // handle of an earlier frame, so there is nothing to hold the menus to.
   RestoreCheck restore(!setup.hostile.newHandleEveryFrame, session.game().player.vehicle);
   OtherCarsCheck otherCars(!setup.hostile.newHandleEveryFrame);
+  // A release counts for 100 ms; frames that long never see one, so below
+  // 11 frames a second no menu opens or closes by the menu key, by design.
+  const bool releasesSeen = (1000 + setup.fps - 1) / setup.fps < 100;
+  const bool settings = setup.config && setup.config->find("\nsettings=1") != std::string::npos;
+  SettingsCheck settingsCheck(settings && !setup.hostile.newHandleEveryFrame, dir.path().string(), setup.config,
+                              releasesSeen);
   std::set<std::uint32_t> down;
   std::size_t step = 0;
   for (const ScenarioStep& command : scenario.steps()) {
@@ -797,6 +1059,8 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
       if (!result.fault)
         result.fault = restore.observe(session.game(), session.host().frame() - framesBefore, selectHeard,
                                        result.restoreChecks);
+      if (!result.fault) result.fault = settingsCheck.observe(session, down);
+      if (!result.fault && !session.ok()) result.fault = ChaosFault{"protocol", session.error()};
     }
     if (result.fault) {
       result.faultStep = step;
@@ -804,9 +1068,17 @@ ChaosResult runChaos(const ChaosSetup& setup, const std::vector<std::string>& co
       return result;
     }
   }
-  // A release counts for 100 ms; frames that long never see one, so below
-  // 11 frames a second no menu opens or closes by the menu key, by design.
-  const bool releasesSeen = (1000 + setup.fps - 1) / setup.fps < 100;
+  result.settingsSaves = settingsCheck.saves();
+  result.settingsReadBacks = settingsCheck.readBacks();
+  result.fault = settingsCheck.logBound();
+  if (result.fault) {
+    result.faultStep = step;
+    result.frames = session.host().frame();
+    return result;
+  }
+  // A session may have rebound the keys in Settings without saving them:
+  // the plug-in loaded afresh takes the file's.
+  if (settings) session.reload();
   auto menuKey = recoveryMenuKey(configPath, setup.config.has_value());
   if (menuKey && releasesSeen) {
     result.fault = recover(session, *menuKey, down);
@@ -1052,7 +1324,7 @@ int chaosCommand(const std::vector<std::string>& args, const std::string& defaul
   }
 
   std::uint64_t spent = 0, sessions = 0;
-  long long checks = 0, setupsWritten = 0;
+  long long checks = 0, setupsWritten = 0, settingsSaves = 0, settingsReadBacks = 0;
   Progress shown(errors, progress);
   for (std::uint64_t s = seed; spent < frames; ++s, ++sessions) {
     shown.update(sessions, spent);
@@ -1071,6 +1343,8 @@ int chaosCommand(const std::vector<std::string>& args, const std::string& defaul
     spent += std::max<std::uint64_t>(result.frames, 1);
     checks += result.restoreChecks;
     setupsWritten += result.wroteSetups ? 1 : 0;
+    settingsSaves += result.settingsSaves;
+    settingsReadBacks += result.settingsReadBacks;
     if (!result.fault) continue;
 
     shown.clear();
@@ -1088,6 +1362,7 @@ int chaosCommand(const std::vector<std::string>& args, const std::string& defaul
   out << "chaos: " << sessions << " sessions (seeds " << seed << " to " << seed + sessions - 1 << "), " << spent
       << " frames, " << checks << " choice restores checked, ";
   if (savedSetups) out << setupsWritten << " sessions wrote TorvaneSetups.ini, ";
+  out << settingsSaves << " settings saved (" << settingsReadBacks << " loaded back), ";
   out << "no fault\n";
   return 0;
 }

@@ -8,6 +8,10 @@
 //   - no protocol error;
 //   - leaving a choice menu, by back or by getting out, puts the committed
 //     choice back on the vehicle wherever the game accepts it;
+//   - every TorvaneConfig.ini that Settings saves loads back (the plug-in
+//     loaded afresh) to the settings and keys the session showed when it
+//     saved, and keeps every comment and foreign line; the log stays within
+//     its bound;
 //   - after every key is let go and the player sits in a sane car, the menu
 //     key closes what is open and then opens the main menu.
 // A session is determined by its seed. A fault is cut down to the commands
@@ -38,7 +42,7 @@ struct ChaosSetup {
 };
 
 struct ChaosFault {
-  std::string check;    // which invariant: "protocol", "restore", "mark", "car", "recovery"
+  std::string check;    // which invariant: "protocol", "restore", "mark", "car", "settings", "log", "recovery"
   std::string message;  // what was seen
 };
 
@@ -48,6 +52,8 @@ struct ChaosResult {
   std::uint64_t frames = 0;
   int restoreChecks = 0;        // choice menus left where the game accepts the choice
   bool wroteSetups = false;     // the session left a TorvaneSetups.ini in its game folder
+  int settingsSaves = 0;        // Save Settings seen to succeed
+  int settingsReadBacks = 0;    // of those, saved files loaded afresh and walked
 };
 
 // The setup and commands of the session with this seed; `frames` is about how
