@@ -41,7 +41,8 @@ target_include_directories(torvane PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_include_directories(torvane SYSTEM PRIVATE ${TORVANE_HEADER_ONLY_DIR})
 target_link_libraries(torvane PRIVATE torvane_plugin)
 set_target_properties(torvane PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-set(TORVANE_WASM_EXPORTS _torvane_answer _torvane_fonts _torvane_start _torvane_message _torvane_frames _torvane_vehicle)
+set(TORVANE_WASM_EXPORTS _torvane_answer _torvane_fonts _torvane_start _torvane_message _torvane_frames _torvane_vehicle
+                          _torvane_extras _torvane_switch)
 list(JOIN TORVANE_WASM_EXPORTS "," TORVANE_WASM_EXPORT_LIST)
 target_link_options(torvane PRIVATE
   # The fibers: a switch unwinds one WebAssembly stack and rewinds another.

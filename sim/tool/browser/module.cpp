@@ -21,6 +21,7 @@
 
 #include "host/config.h"
 #include "sim/drive/bindings.h"
+#include "sim/drive/extras_switches.h"
 #include "sim/game/vehicle_json.h"
 #include "sim/picture/screenshot.h"
 #include "sim/tool/live.h"
@@ -170,6 +171,23 @@ EMSCRIPTEN_KEEPALIVE void torvane_vehicle()
   answer.clear();
   if (!live) return;
   if (const sim::Vehicle* car = live->session->game().currentVehicle()) answer = sim::vehicleToJson(*car).dump();
+}
+
+// The switches of TorvaneConfig.ini's text (sim/drive/extras_switches.h):
+// {"extras":[{"name":...,"on":...,"about":...}]}.
+EMSCRIPTEN_KEEPALIVE void torvane_extras(const char* config)
+{
+  json extras = json::array();
+  for (const sim::ExtraSwitchLine& line : sim::extrasSwitches(config))
+    extras.push_back({{"name", line.name}, {"on", line.on}, {"about", line.about}});
+  answer = json{{"extras", extras}}.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// TorvaneConfig.ini's text with the extra switched: {"config":...}.
+EMSCRIPTEN_KEEPALIVE void torvane_switch(const char* config, const char* name, int on)
+{
+  answer = json{{"config", sim::withExtraSwitched(config, name, on != 0)}}.dump(-1, ' ', false,
+                                                                                 json::error_handler_t::replace);
 }
 
 } // extern "C"

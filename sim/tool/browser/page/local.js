@@ -293,46 +293,16 @@
     select.value = hello.vehicle;
   }
 
-  // The switches: every line of [extras] whose value is on or off, commented
-  // out or not, named by the comment above it. The plug-in reads the file;
-  // this only shows it and writes it.
-  const ON = ['1', 'true', 'yes', 'on'];
-  const OFF = ['0', 'false', 'no', 'off'];
-  const extraLine = /^(\s*)(;?)\s*([A-Za-z_][A-Za-z0-9_]*)\s*=\s*([^;\r\n]*?)\s*$/;
-
+  // The switches: the on/off lines of [extras], read and switched by the
+  // module with the plug-in's own INI rules (sim/drive/extras_switches.h).
+  // The plug-in reads the file; this only shows it and writes it.
   function extrasIn(text) {
-    const lines = text.split('\n');
-    const extras = [];
-    let section = '';
-    lines.forEach((raw, index) => {
-      const line = raw.replace(/\r$/, '');
-      const header = /^\s*\[([^\]]*)\]/.exec(line);
-      if (header) {
-        section = header[1].trim().toLowerCase();
-        return;
-      }
-      const m = section === 'extras' && extraLine.exec(line);
-      if (!m) return;
-      const value = m[4].toLowerCase();
-      if (!ON.includes(value) && !OFF.includes(value)) return;
-      const name = m[3];
-      if (extras.some((extra) => extra.name === name && !extra.commented)) return;
-      const before = index > 0 ? lines[index - 1].replace(/\r$/, '') : '';
-      const about = /^\s*;\s*(.*)$/.exec(before);
-      const extra = { name, index, commented: m[2] === ';', on: m[2] !== ';' && ON.includes(value),
-                      about: about && !extraLine.test(before) ? about[1] : '' };
-      const earlier = extras.findIndex((e) => e.name === name);
-      if (earlier < 0) extras.push(extra);
-      else if (!extra.commented) extras[earlier] = extra;
-    });
-    return extras;
+    if (!game) return [];
+    return JSON.parse(game.call('torvane_extras', ['string'], text)).extras;
   }
 
   function switched(text, extra, on) {
-    const lines = text.split('\n');
-    const ending = lines[extra.index].endsWith('\r') ? '\r' : '';
-    lines[extra.index] = `${on ? '' : ';'}${extra.name}=1${ending}`;
-    return lines.join('\n');
+    return JSON.parse(game.call('torvane_switch', ['string', 'string', 'number'], text, extra.name, on ? 1 : 0)).config;
   }
 
   function showExtras(text) {
