@@ -902,6 +902,11 @@ class SettingsCheck {
     if (!releasesSeen_ || !usableKeys(keys) || !player.inVehicle || player.dead || player.arrested) return std::nullopt;
     for (std::uint32_t key : down) session.up(key);
     session.game().padHeld.reset();
+    // A key pressed in the last 5000 ms before the tick count wraps is never
+    // held to the menus (the key test's sum wraps, by design): the walk
+    // starts past the wrap.
+    const std::uint32_t beforeWrap = 0xFFFFFFFFu - session.clock().now();
+    if (beforeWrap < 10000) session.waitMs(beforeWrap + 1000);
     session.reload();
     const std::uint32_t pause = std::max<std::uint32_t>(400, 3000 / static_cast<std::uint32_t>(session.clock().fps()));
     auto title = [&] { return titleOf(screenRows(session.game().lastFrame())); };
@@ -914,16 +919,24 @@ class SettingsCheck {
     if (title().rfind("Torvane v", 0) != 0) return std::nullopt;  // a car the menus cannot open on
     press(keys.up);
     press(keys.select);
+    auto shown = [](const std::vector<std::string>& rows) {
+      std::string text;
+      for (const std::string& row : rows) text += (text.empty() ? "" : " | ") + row;
+      return "\"" + text + "\"";
+    };
     std::optional<ChaosFault> fault;
     if (title() != "Settings") {
       fault = ChaosFault{"settings", "after loading the saved file, the main menu's last row opens \"" + title() +
                                          "\", not Settings"};
-    } else if (rowTexts(screenRows(session.game().lastFrame())) != settingsRows) {
-      fault = ChaosFault{"settings", "the saved file loads back to other settings than Settings showed when saved"};
+    } else if (const auto now = rowTexts(screenRows(session.game().lastFrame())); now != settingsRows) {
+      fault = ChaosFault{"settings", "the saved file loads back to other settings than Settings showed when saved: " +
+                                         shown(now) + ", not " + shown(settingsRows)};
     } else if (!keysRows_.empty()) {
       press(keys.select);
-      if (title() != "Keys" || rowTexts(screenRows(session.game().lastFrame())) != keysRows_)
-        fault = ChaosFault{"settings", "the saved file loads back to other keys than Keys showed before the save"};
+      const auto keysNow = rowTexts(screenRows(session.game().lastFrame()));
+      if (title() != "Keys" || keysNow != keysRows_)
+        fault = ChaosFault{"settings", "the saved file loads back to other keys than Keys showed before the save: " +
+                                           shown(keysNow) + ", not " + shown(keysRows_)};
     }
     ++readBacks_;
     for (int n = 0; n < 6 && !title().empty(); ++n) press(keys.menu);
