@@ -219,6 +219,17 @@ std::string withSetting(const std::string& bytes, const IniSetting& setting)
   const char* lineBreak = inihLineBreakOf(bytes);
   const std::string keyLine = setting.key + "=" + setting.value;
 
+  // A key line put at line i would take the next line that is neither blank
+  // nor a comment as its continuation, were that line indented: inih
+  // continues the last key over blank and comment lines.
+  const auto capturesNext = [&](std::size_t i) {
+    for (std::size_t next = i + 1; next < lines.size(); ++next) {
+      if (read[next].kind == IniLineKind::blank || read[next].kind == IniLineKind::comment) continue;
+      const std::string_view text = lineText(bytes, lines[next]);
+      return !text.empty() && isBlankByte(text[0]);
+    }
+    return false;
+  };
   bool inSection = false;
   bool sawSection = false;
   std::size_t commented = lines.size();  // the first commented-out line of the key
@@ -237,10 +248,20 @@ std::string withSetting(const std::string& bytes, const IniSetting& setting)
     if (line.kind == IniLineKind::key && sameName(line.name, setting.key)) {
       // The value goes where the old one stood; an empty one stands right
       // after the separator, so that a comment after it stays a comment.
+      // That holds while inih still reads the line whole: a line it reads
+      // in pieces, or one the new value would make too long, keeps its
+      // bytes, and the key gets a line of its own right before it, which
+      // inih takes first.
+      const TextLine& piece = lines[i];
+      const std::size_t pieceStart = i == 0 ? 0 : piece.begin;
+      const bool whole = piece.next == bytes.size() || bytes[piece.next - 1] == '\n';
+      if (!whole || piece.next - pieceStart - line.value.size() + setting.value.size() > kInihLineBytes)
+        return bytes.substr(0, piece.begin) + keyLine + lineBreak + bytes.substr(piece.begin);
       const std::size_t begin = offsetIn(bytes, line.value);
       return bytes.substr(0, begin) + setting.value + bytes.substr(begin + line.value.size());
     }
-    if (line.kind == IniLineKind::comment && commented == lines.size() && commentsOut(line.text, setting.key))
+    if (line.kind == IniLineKind::comment && commented == lines.size() && commentsOut(line.text, setting.key) &&
+        !capturesNext(i))
       commented = i;
     if (line.kind == IniLineKind::key || line.kind == IniLineKind::continuation || line.kind == IniLineKind::error)
       lastOwn = i;
@@ -248,10 +269,12 @@ std::string withSetting(const std::string& bytes, const IniSetting& setting)
   if (commented < lines.size())
     return bytes.substr(0, lines[commented].begin) + keyLine + bytes.substr(lines[commented].end);
   // After the whole line: a long line's later pieces stay with it. When one
-  // of them opens another section, the key goes in a section of its own.
+  // of them opens another section, or the key would continue over an
+  // indented line that follows, it goes in a section of its own.
   std::size_t after = lastOwn;
   while (sawSection && after + 1 < lines.size() && bytes[lines[after].next - 1] != '\n')
     if (read[++after].kind == IniLineKind::header) sawSection = false;
+  if (sawSection && capturesNext(after)) sawSection = false;
   if (!sawSection)
     return withSectionAppended(bytes, "[" + setting.section + "]" + lineBreak + keyLine + lineBreak, lineBreak,
                                LineBreaks::inih);

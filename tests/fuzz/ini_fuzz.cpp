@@ -7,6 +7,9 @@
 // the setup saved, and saving then deleting a slot must leave what deleting
 // alone leaves (no byte of another section moves).
 //
+// The same bytes as TorvaneConfig.ini saved by Settings: the keys set read
+// back through inih as set, and the other bindings as before.
+//
 //   build/fuzz/tests/fuzz/ini-fuzz -runs=1000000 CORPUS_DIR tests/fuzz/ini-corpus
 #include <INIReader.h>
 #include <unistd.h>
@@ -15,8 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "host/ini_file.h"
+#include "host/ini_lines.h"
 #include "tests/ini_cases.h"
 #include "tuning/setups_file.h"
 
@@ -91,6 +96,26 @@ void checkSetups(const std::string& bytes)
   }
 }
 
+void checkSettings(const std::string& bytes, const long (&before)[7])
+{
+  static const std::vector<IniSetting> settings = {
+      {"config", "menu_key", "116"}, {"extras", "menu_x", "120"}, {"extras", "all_parts", "1"}};
+  const std::string saved = withIniSettings(bytes, settings);
+  FILE* file = std::fopen(inputPath().c_str(), "wb");
+  if (!file) std::abort();
+  std::fwrite(saved.data(), 1, saved.size(), file);
+  std::fclose(file);
+  const INIReader reader(inputPath());
+  const std::string allParts = reader.Get("extras", "all_parts", "");
+  bool same = reader.GetInteger("config", "menu_key", 0) == 116 && reader.GetInteger("extras", "menu_x", 0) == 120 &&
+              allParts.substr(0, allParts.find('\n')) == "1";
+  for (int i = 1; i < 7; ++i) same = same && reader.GetInteger("config", kBindings[i].key, kBindings[i].defaultValue) == before[i];
+  if (!same) {
+    std::fprintf(stderr, "settings saved read back otherwise\n");
+    std::abort();
+  }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -113,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "the readers differ:\n  inih: %s\n  ours: %s\n", inih.c_str(), own.c_str());
     std::abort();
   }
-  checkSetups(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  checkSetups(bytes);
+  checkSettings(bytes, theirs);
   return 0;
 }
