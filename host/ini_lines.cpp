@@ -33,15 +33,19 @@ std::vector<TextLine> inihLines(const std::string& bytes)
   // fgets reads the byte-order mark with the first line's piece.
   std::size_t piece = 0;
   while (at < bytes.size()) {
+    // Searched within the piece alone: a file of long lines is read once.
+    const auto first = bytes.begin();
     const std::size_t limit = std::min(bytes.size(), piece + kInihLineBytes);
-    const std::size_t lf = bytes.find('\n', piece);
-    const std::size_t next = lf != std::string::npos && lf < limit ? lf + 1 : limit;
+    const auto lf = std::find(first + static_cast<std::ptrdiff_t>(piece), first + static_cast<std::ptrdiff_t>(limit), '\n');
+    const std::size_t next = lf == first + static_cast<std::ptrdiff_t>(limit) ? limit : static_cast<std::size_t>(lf - first) + 1;
     // The text ends before its break (CR LF or LF), or at a NUL.
     std::size_t end = next;
-    if (end > at && bytes[end - 1] == '\n') --end;
-    if (end > at && bytes[end - 1] == '\r' && end < next) --end;
-    const std::size_t nul = bytes.find('\0', at);
-    if (nul < end) end = nul;
+    if (end > at && bytes[end - 1] == '\n') {
+      --end;
+      if (end > at && bytes[end - 1] == '\r') --end;
+    }
+    const auto nul = std::find(first + static_cast<std::ptrdiff_t>(at), first + static_cast<std::ptrdiff_t>(end), '\0');
+    end = static_cast<std::size_t>(nul - first);
     lines.push_back({at, end, next});
     at = piece = next;
   }
