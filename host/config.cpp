@@ -13,6 +13,7 @@ KeyBindings keyBindings;
 Extras extras;
 KeyBindings fileBindings;
 Extras fileExtras;
+int fileMenuXWritten = 20;
 PadCombination padOpenCombination;
 
 namespace {
@@ -58,12 +59,11 @@ std::string notUnderstoodSentence(const std::vector<std::string>& notUnderstood)
          " (write 1 or 0).";
 }
 
-// A number in [low, high], the nearest end for one outside it; the reader's
-// long is held to 32 bits first, as on Windows.
-int readExtraNumber(const IniFile* ini, const char* name, int standard, int low, int high)
+// A number as the file writes it, the reader's long held to 32 bits, as on
+// Windows.
+int readExtraNumber(const IniFile* ini, const char* name, int standard)
 {
-  const long value = static_cast<std::int32_t>(keyCodeOf(iniInteger(ini, "extras", name, standard)));
-  return static_cast<int>(std::clamp<long>(value, low, high));
+  return static_cast<std::int32_t>(keyCodeOf(iniInteger(ini, "extras", name, standard)));
 }
 
 // controller_open as the file held it at load; the first of repeated lines
@@ -95,6 +95,7 @@ std::string loadConfig()
   extras = Extras{};
   fileBindings = KeyBindings{};
   fileExtras = Extras{};
+  fileMenuXWritten = Extras{}.menuX;
   // A FIFO, a device or a folder in the file's place is not opened: the
   // reader would wait on a FIFO for good, and on Linux it would take a
   // folder for an empty file. Either is a file that cannot be loaded.
@@ -109,8 +110,10 @@ std::string loadConfig()
   for (const BindingKey& binding : kBindingKeys) keyBindings.*binding.key = readKey(ini, binding.name, binding.defaultCode);
   std::vector<std::string> notUnderstood;
   for (const ExtraSwitch& extra : kExtraSwitches) extras.*extra.on = readExtra(ini, extra.name, notUnderstood);
-  extras.menuScale = readExtraNumber(ini, "menu_scale", 100, kMenuScaleMin, kMenuScaleMax);
-  extras.menuX = readExtraNumber(ini, "menu_x", 20, 0, menuXLimit(extras.menuScale));
+  // Each in its range, the nearest end for a number outside it.
+  extras.menuScale = std::clamp(readExtraNumber(ini, "menu_scale", 100), kMenuScaleMin, kMenuScaleMax);
+  fileMenuXWritten = readExtraNumber(ini, "menu_x", 20);
+  extras.menuX = std::clamp(fileMenuXWritten, 0, menuXLimit(extras.menuScale));
   // The status text, the one way the plug-in speaks to the player, says
   // it all at once.
   std::string said = notUnderstoodSentence(notUnderstood);

@@ -97,6 +97,10 @@ inline constexpr ExtraSwitch kExtraSwitches[] = {
 // sets it to what it saved.
 extern KeyBindings fileBindings;
 extern Extras fileExtras;
+// menu_x as the file wrote it, held to 32 bits but not to its range, which
+// follows the size: Save Settings writes the position along with a new size
+// when the file's would load elsewhere under it.
+extern int fileMenuXWritten;
 
 // menu_scale's range: below half the captions cannot be read; above one and
 // a half the longest menu (ten rows and a counter) leaves the 720-line

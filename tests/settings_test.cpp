@@ -316,6 +316,26 @@ TEST_F(SettingsTest, SavedThroughTheSafeFileStore)
   EXPECT_EQ(texts().at(10), "Log               < On >");
 }
 
+// ## A position the file holds out of range is shown clamped; a new size
+// ## saved takes the position along as shown, so the file loads back to it.
+TEST_F(SettingsTest, ANewSizeSavesThePositionShown)
+{
+  startWith(shippedWithSettings() + "menu_x=99999\n");
+  openSettings();
+  EXPECT_EQ(texts().at(1), "Menu Position     < 1010 >");
+  goTo("Menu Size");
+  press(vk::Left);
+  EXPECT_EQ(highlighted(), "Menu Size         < 95 >");
+  EXPECT_EQ(texts().at(1), "Menu Position     < 1010 >");
+  goTo("Save Settings");
+  press(vk::Select);
+  ASSERT_EQ(status(), "Settings saved.");
+  start();
+  openSettings();
+  EXPECT_EQ(texts().at(1), "Menu Position     < 1010 >");
+  EXPECT_EQ(texts().at(2), "Menu Size         < 95 >");
+}
+
 // ## Game Pad turned on in Settings opens the menu on the file's
 // controller_open at once, as a load with controller=1 would; a value that
 // names no buttons says so and leaves the standard combination.

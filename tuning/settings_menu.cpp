@@ -114,9 +114,14 @@ std::vector<IniSetting> changedSettings(bool all)
   for (const ExtraSwitch& extra : kExtraSwitches)
     if (all || extras.*extra.on != fileExtras.*extra.on)
       changes.push_back({"extras", extra.name, extras.*extra.on ? "1" : "0"});
-  if (all || extras.menuScale != fileExtras.menuScale)
-    changes.push_back({"extras", "menu_scale", std::to_string(extras.menuScale)});
-  if (all || extras.menuX != fileExtras.menuX) changes.push_back({"extras", "menu_x", std::to_string(extras.menuX)});
+  const bool newSize = all || extras.menuScale != fileExtras.menuScale;
+  if (newSize) changes.push_back({"extras", "menu_scale", std::to_string(extras.menuScale)});
+  // The position's range follows the size: a position the file holds out
+  // of range (menu_x=99999, shown as 1010 at size 100) would load elsewhere
+  // under a new size (1024 at 95), so it is written as shown.
+  const bool positionMoves = newSize && std::clamp(fileMenuXWritten, 0, menuXLimit(extras.menuScale)) != extras.menuX;
+  if (all || positionMoves || extras.menuX != fileExtras.menuX)
+    changes.push_back({"extras", "menu_x", std::to_string(extras.menuX)});
   return changes;
 }
 
@@ -124,16 +129,20 @@ std::vector<IniSetting> changedSettings(bool all)
 // Empty on success, else the reason.
 std::string saveSettings()
 {
+  bool positionWritten = false;
   const std::string failure =
-      editFile(kConfigFileName, kConfigFileLimit, [](const std::string& bytes, bool exists, std::string& edited) {
+      editFile(kConfigFileName, kConfigFileLimit, [&](const std::string& bytes, bool exists, std::string& edited) {
         std::vector<IniSetting> changes = changedSettings(!exists);
 #ifdef TORVANE_PLANTED_SAVE_ONE_KEY  // the chaos test's planted fault (tests/CMakeLists.txt)
         changes.resize(std::min<std::size_t>(changes.size(), 1));
 #endif
+        positionWritten = std::any_of(changes.begin(), changes.end(),
+                                      [](const IniSetting& change) { return change.key == "menu_x"; });
         edited = withIniSettings(bytes, changes);
         return std::string();
       });
   if (!failure.empty()) return failure;
+  if (positionWritten) fileMenuXWritten = extras.menuX;
   fileBindings = keyBindings;
   fileExtras = extras;
   return "";

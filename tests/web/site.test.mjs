@@ -205,6 +205,28 @@ test('the static site in headless Chromium', { timeout: 180000 }, async (t) => {
     await press(page, 'F4');
   });
 
+  await t.test('keys typed into TorvaneConfig.ini stay in the editor and never reach the game', async () => {
+    await page.$eval('#tryFiles', (details) => (details.open = true));
+    const before = await page.$eval('#tryConfig', (area) => area.value);
+    const frame = await lastFrame(page);
+    await page.$eval('#tryConfig', (area) => {
+      area.focus();
+      area.setSelectionRange(area.value.length, area.value.length);
+    });
+    await page.keyboard.type('menu_key=116');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowDown');
+    await sleep(300);
+    assert.equal(await page.$eval('#tryConfig', (area) => area.value), `${before}menu_key=11`);
+    const now = await waitForFrame(page, (f) => f.frame > frame.frame + 10, 'frames going on');
+    assert.equal(title(now), undefined, 'the menu opened');
+    assert.equal(await panelText(page, 'player'), 'in the vehicle');
+    assert.deepEqual(now.vehicle, frame.vehicle);
+    await setTextarea(page, 'tryConfig', before);
+    await page.$eval('#tryConfig', (area) => area.blur());
+  });
+
   await t.test('presets and a TorvaneConfig.ini the game refuses are told on the page, which goes on', async () => {
     await page.$eval('#tryFiles', (details) => (details.open = true));
     await setTextarea(page, 'tryPresets', '{"presets":[{"name":"mine","primaryColor":"red"}]}');

@@ -302,8 +302,15 @@ function send(message) {
   if (transport) transport.send(message);
 }
 
+// A key typed into the page's own controls (a text box, a list, a button) is
+// theirs: it never reaches the game.
+function typedIntoPage(event) {
+  const target = event.target;
+  return target instanceof Element && (target.isContentEditable || target.closest('input, textarea, select, button') !== null);
+}
+
 function onKeyDown(event) {
-  if (!torvane.hello) return;
+  if (!torvane.hello || typedIntoPage(event)) return;
   if ((event.ctrlKey || event.metaKey || event.altKey) && !down.has(event.code)) return;
   if (event.code === 'KeyV') {
     event.preventDefault();
