@@ -191,10 +191,14 @@ test('the static site in headless Chromium', { timeout: 180000 }, async (t) => {
     await page.waitForFunction(() => document.getElementById('statusText').textContent === 'Saved to setup 1.');
     const saved = await page.evaluate(() => localStorage.getItem('torvane.TorvaneSetups.ini'));
     assert.match(saved, /^\[setup1\]$/m);
+    const car = (await lastFrame(page)).vehicle;
 
     await page.close();
     page = await openPage(browser, url);
     assert.ok(await page.$eval('#tryExtras input[name="saved_setups"]', (box) => box.checked), 'the extras are kept');
+    const again = (await lastFrame(page)).vehicle;
+    assert.equal(again.preset, car.preset);
+    assert.equal(again.mods['0'], car.mods['0'], 'the spoiler fitted before is on the car again');
     await press(page, 'F4');
     await waitForFrame(page, (f) => title(f) === 'Torvane v0.8', 'the main menu after the reload');
     await pressUntilHighlighted(page, 'Numpad8', 'Saved Setups');
@@ -262,6 +266,14 @@ test('the static site in headless Chromium', { timeout: 180000 }, async (t) => {
   });
 
   await t.test('the page raised no script error', () => assert.deepEqual(page.errors, []));
+});
+
+test('a site opened from disk says how to serve it', { timeout: 60000 }, async (t) => {
+  const { browser } = await siteInBrowser(t);
+  const page = await browser.newPage();
+  await page.goto(`file://${path.join(site, 'index.html')}`);
+  await page.waitForFunction(() => /could not load/.test(document.getElementById('connection').textContent));
+  assert.match(await panelText(page, 'connection'), /opened from a file.*static file server.*python3 -m http\.server/);
 });
 
 test('a site without its module says so on the page', { timeout: 60000 }, async (t) => {

@@ -22,7 +22,10 @@
     [SETUPS]: 'torvane.TorvaneSetups.ini',
     presets: 'torvane.presets',
     vehicle: 'torvane.vehicle',
+    car: 'torvane.car',
   };
+  // How often the car as it stands goes to storage, in frames run.
+  const CAR_KEPT_EVERY = 30;
   // Frames run at once at most, after the page was in the background.
   const MAX_CATCH_UP = 10;
 
@@ -199,6 +202,7 @@
           page.receive(message);
         }
         keepFiles();
+        if (Math.floor(timing.frames / CAR_KEPT_EVERY) !== Math.floor((timing.frames - due) / CAR_KEPT_EVERY)) keepCar();
       }
     }
     requestAnimationFrame(runFrames);
@@ -342,6 +346,25 @@
     });
   }
 
+  // The car as it stands, kept so that opening the page again finds it as
+  // it was left: now and then while frames run, and as the page goes.
+  function keepCar() {
+    if (game && !game.stopped) store(STORED.car, game.call('torvane_vehicle', []) || null);
+  }
+  window.addEventListener('pagehide', keepCar);
+
+  // The car kept by the last visit, with the preset it came from; none when
+  // nothing is kept or the player was on foot.
+  function keptCar(vehicle) {
+    const car = stored(STORED.car);
+    if (!car || vehicle === 'none') return null;
+    try {
+      return { json: car, preset: JSON.parse(car).preset };
+    } catch (error) {
+      return null;
+    }
+  }
+
   // [SECTION] Starting
 
   async function begin() {
@@ -349,20 +372,28 @@
     try {
       await prepare();
     } catch (error) {
-      page.lost(`The game could not load: ${error.message}`);
-      say(`The game could not load: ${error.message}`, true);
+      // A page opened from disk may fetch nothing: the browser refuses it.
+      const why = location.protocol === 'file:'
+        ? 'this page was opened from a file, and browsers load nothing for such a page. Serve its folder with any ' +
+          'static file server (python3 -m http.server in it) and open the address that gives'
+        : error.message;
+      page.lost(`The game could not load: ${why}`);
+      say(`The game could not load: ${why}`, true);
       return;
     }
     const config = stored(STORED[CONFIG]) ?? shippedConfig;
     const presets = stored(STORED.presets) ?? '';
     const vehicle = stored(STORED.vehicle) ?? 'default';
+    const car = keptCar(vehicle);
     byId('tryPresets').value = presets;
-    // What the browser kept may be what the game refuses: then the shipped
-    // file and the built-in presets, and the page says why.
-    const attempts = [[config, presets, vehicle], [config, '', 'default'], [shippedConfig, '', 'default']];
-    for (const [c, p, v] of attempts) {
+    // What the browser kept may be what the game refuses: then without the
+    // car, then the shipped file and the built-in presets, and the page says
+    // why.
+    const attempts = [[config, presets, vehicle, ''], [config, '', 'default', ''], [shippedConfig, '', 'default', '']];
+    if (car) attempts.unshift([config, presets, car.preset, car.json]);
+    for (const [c, p, v, carried] of attempts) {
       try {
-        game = await start(c, p, v, '');
+        game = await start(c, p, v, carried);
         byId('tryPresets').value = p;
         showConfig(c);
         showPresets(game.hello);
