@@ -45,6 +45,18 @@ int actionCount(const fs::path& replay)
   return count;
 }
 
+// A run against a plug-in with a planted fault: it fails with the check's
+// message, and the replay it wrote is returned (empty when there is none).
+fs::path foundFault(const Outcome& found, const std::string& message, const fs::path& dir)
+{
+  EXPECT_EQ(found.status, 1) << found.out;
+  EXPECT_NE(found.out.find(message), std::string::npos) << found.out;
+  std::smatch seed;
+  if (!std::regex_search(found.out, seed, std::regex("seed ([0-9]+): fault"))) return {};
+  const fs::path replay = dir / ("chaos-" + seed[1].str()) / "replay.tvs";
+  return fs::exists(replay) ? replay : fs::path();
+}
+
 // ## Choice menus that forget the committed option on back (the planted
 // ## fault, a build-time switch of the shared choice mechanic) are found,
 // ## cut down to a handful of commands, and replayed: it fails again on the
@@ -52,12 +64,8 @@ int actionCount(const fs::path& replay)
 TEST_F(ChaosTest, FindsAForgottenRestoreAndWritesAReplayThatShowsIt)
 {
   const Outcome found = chaos({"--seed", "1", "--frames", "2000000", "--plugin", FORGETFUL_PLUGIN_PATH, "--out", dir_.string()});
-  ASSERT_EQ(found.status, 1) << found.out;
-  EXPECT_NE(found.out.find("restore: the "), std::string::npos) << found.out;
-  std::smatch seed;
-  ASSERT_TRUE(std::regex_search(found.out, seed, std::regex("seed ([0-9]+): fault"))) << found.out;
-  const fs::path replay = dir_ / ("chaos-" + seed[1].str()) / "replay.tvs";
-  ASSERT_TRUE(fs::exists(replay)) << found.out;
+  const fs::path replay = foundFault(found, "restore: the ", dir_);
+  ASSERT_FALSE(replay.empty()) << found.out;
   // Open the menu, reach a choice menu, open it, move, back: a few actions at most.
   EXPECT_LE(actionCount(replay), 8) << found.out;
 
@@ -76,11 +84,8 @@ TEST_F(ChaosTest, FindsAForgottenRestoreAndWritesAReplayThatShowsIt)
 TEST_F(ChaosTest, FindsASaveThatLoadsBackOtherwise)
 {
   const Outcome found = chaos({"--seed", "1", "--frames", "2000000", "--plugin", CARELESS_PLUGIN_PATH, "--out", dir_.string()});
-  ASSERT_EQ(found.status, 1) << found.out;
-  EXPECT_NE(found.out.find("settings: the saved file loads back"), std::string::npos) << found.out;
-  std::smatch seed;
-  ASSERT_TRUE(std::regex_search(found.out, seed, std::regex("seed ([0-9]+): fault"))) << found.out;
-  const fs::path replay = dir_ / ("chaos-" + seed[1].str()) / "replay.tvs";
+  const fs::path replay = foundFault(found, "settings: the saved file loads back", dir_);
+  ASSERT_FALSE(replay.empty()) << found.out;
   const Outcome real = chaos({"--replay", replay.string(), "--plugin", TORVANE_PLUGIN_PATH});
   EXPECT_EQ(real.status, 0) << real.out;
 }

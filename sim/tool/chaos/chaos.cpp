@@ -26,6 +26,7 @@
 #include <utility>
 #include <variant>
 
+#include "host/ini_lines.h"
 #include "sim/drive/bindings.h"
 #include "sim/drive/hostility.h"
 #include "sim/drive/key_names.h"
@@ -807,15 +808,11 @@ std::string readText(const std::string& path)
 std::vector<std::string> keptLines(const std::string& bytes)
 {
   static const std::vector<std::string> written = [] {
-    std::vector<std::string> names = {"menu_x", "menu_scale", "all_parts", "part_names", "wide_screen",
-                                      "saved_setups", "workshop", "controller", "block_game_keys", "log", "settings"};
+    std::vector<std::string> names = {"menu_x", "menu_scale"};
+    for (const ExtraSwitch& extra : kExtraSwitches) names.push_back(extra.name);
     for (const Binding& binding : kBindings) names.push_back(binding.name);
     return names;
   }();
-  auto lowered = [](std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-  };
   std::vector<std::string> kept;
   std::istringstream lines(bytes);
   for (std::string line; std::getline(lines, line);) {
@@ -823,7 +820,7 @@ std::vector<std::string> keptLines(const std::string& bytes)
     std::string text = line.substr(std::min(line.size(), line.find_first_not_of(" \t")));
     if (!text.empty() && (text[0] == ';' || text[0] == '#')) text = text.substr(1);
     const std::size_t split = text.find_first_of("=:");
-    std::string name = lowered(text.substr(0, split));
+    std::string name = lowerCase(text.substr(0, split));
     name.erase(name.find_last_not_of(" \t") + 1);
     if (split == std::string::npos || std::find(written.begin(), written.end(), name) == written.end())
       kept.push_back(line);
